@@ -1,0 +1,52 @@
+# Turns the text in assets/ into the files that the game loads: target mirefall_assets.
+
+set(MIREFALL_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+file(MAKE_DIRECTORY ${MIREFALL_ASSET_DIR}/sprites ${MIREFALL_ASSET_DIR}/fonts ${CMAKE_BINARY_DIR}/sprite_deps)
+set(asset_files "")
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(render_sprite ${CMAKE_CURRENT_LIST_DIR}/render_sprite.cmake)
+file(GLOB sheets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sprites/*.svg)
+foreach(svg IN LISTS sheets)
+  cmake_path(GET svg STEM name)
+  set(png ${MIREFALL_ASSET_DIR}/sprites/${name}.png)
+  set(depfile ${CMAKE_BINARY_DIR}/sprite_deps/${name}.d)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DSVG=${svg} -DPNG=${png} -DDEPFILE=${depfile}
+            -P ${render_sprite}
+    DEPENDS ${svg} ${render_sprite}
+    DEPFILE ${depfile}
+    COMMENT "Drawing ${name}"
+    VERBATIM)
+  list(APPEND asset_files ${png})
+endforeach()
+
+# Copies an installed font under the name that src/media/fonts.h knows it by.
+function(mirefall_font name installed_name)
+  find_file(MIREFALL_FONT_${name} ${installed_name}
+            PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES truetype/paratype truetype/vollkorn TTF REQUIRED)
+  set(copy ${MIREFALL_ASSET_DIR}/fonts/${name}.ttf)
+  add_custom_command(
+    OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${MIREFALL_FONT_${name}} ${copy}
+    DEPENDS ${MIREFALL_FONT_${name}}
+    COMMENT "Copying ${name}"
+    VERBATIM)
+  set(asset_files ${asset_files} ${copy} PARENT_SCOPE)
+endfunction()
+
+mirefall_font(pt_serif_bold PTF75F.ttf)
+mirefall_font(pt_sans_bold PTS75F.ttf)
+mirefall_font(vollkorn_bold Vollkorn-Bold.ttf)
+
+add_custom_target(mirefall_assets ALL DEPENDS ${asset_files})
+
+include(${CMAKE_CURRENT_LIST_DIR}/sounds.cmake OPTIONAL)
+if(TARGET mirefall_sounds)
+  add_dependencies(mirefall_assets mirefall_sounds)
+endif()
+
+install(DIRECTORY ${MIREFALL_ASSET_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/mirefall
+        FILES_MATCHING REGEX "\\.(png|ttf|wav|ogg)$")

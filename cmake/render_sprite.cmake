@@ -1,0 +1,40 @@
+# cmake -DRSVG_CONVERT=<tool> -DSVG=<sheet> -DPNG=<picture> -DDEPFILE=<list> -P render_sprite.cmake
+# Renders one sheet, and lists the files it names, directly or not, so that a change to a kit file
+# redraws only the sheets that use it.
+cmake_minimum_required(VERSION 3.25)
+
+cmake_path(GET SVG PARENT_PATH sheet_folder)
+set(used ${SVG})
+set(unread ${SVG})
+while(unread)
+  list(POP_FRONT unread file)
+  cmake_path(GET file PARENT_PATH folder)
+  file(READ ${file} text)
+  string(REGEX MATCHALL "(href=[\"']|url\\([\"']?)[A-Za-z0-9_./-]+\\.svg" references "${text}")
+  list(REMOVE_DUPLICATES references)
+  foreach(reference IN LISTS references)
+    string(REGEX REPLACE "^.*[\"'(]" "" name "${reference}")
+    # Some versions of librsvg resolve a kit file's references from the sheet's folder.
+    set(found FALSE)
+    foreach(path IN ITEMS ${folder}/${name} ${sheet_folder}/${name})
+      cmake_path(NORMAL_PATH path)
+      if(EXISTS ${path})
+        set(found TRUE)
+        if(NOT path IN_LIST used)
+          list(APPEND used ${path})
+          list(APPEND unread ${path})
+        endif()
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "${file} names ${name}, which does not exist")
+    endif()
+  endforeach()
+endwhile()
+
+execute_process(COMMAND ${RSVG_CONVERT} --output ${PNG} ${SVG} COMMAND_ERROR_IS_FATAL ANY)
+
+list(TRANSFORM used REPLACE " " "\\\\ ")
+list(JOIN used " " prerequisites)
+string(REPLACE " " "\\ " picture ${PNG})
+file(WRITE ${DEPFILE} "${picture}: ${prerequisites}\n")

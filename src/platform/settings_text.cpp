@@ -1,0 +1,98 @@
+#include "platform/settings_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace mirefall {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view take_line(std::string_view& text) {
+  const std::string_view line = text.substr(0, text.find('\n'));
+  text.remove_prefix(std::min(line.size() + 1, text.size()));
+  return trimmed(line);
+}
+
+std::optional<double> finite_number(std::string_view text) {
+  double value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+/// The shortest digits that read back as the same number, and never an exponent.
+void append_number(std::string& text, double value) {
+  std::array<char, 400> digits;  // The smallest double has 324 decimals.
+  text.append(
+      digits.data(),
+      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr);
+}
+
+}  // namespace
+
+settings_text::settings_text(std::string_view text) {
+  group* section = nullptr;
+  while (!text.empty()) {
+    const std::string_view line = take_line(text);
+    if (line.empty()) continue;
+    if (line.starts_with('[') && line.ends_with(']')) {
+      section = &open_section(line.substr(1, line.size() - 2));
+      continue;
+    }
+    const std::size_t sign = line.find('=');
+    const bool has_key = sign != std::string_view::npos && sign > 0;
+    const auto value = has_key ? finite_number(trimmed(line.substr(sign + 1))) : std::nullopt;
+    if (section && value) {
+      section->set(trimmed(line.substr(0, sign)), *value);
+    } else {
+      clean_ = false;
+    }
+  }
+}
+
+std::optional<double> settings_text::find(std::string_view section, std::string_view key) const {
+  const auto found = std::ranges::find(sections_, section, &group::name);
+  if (found == sections_.end()) return std::nullopt;
+  const auto place = found->place_of.find(key);
+  if (place == found->place_of.end()) return std::nullopt;
+  return found->entries[place->second].value;
+}
+
+void settings_text::set(std::string_view section, std::string_view key, double value) {
+  open_section(section).set(key, value);
+}
+
+std::string settings_text::text() const {
+  std::string text;
+  for (const group& section : sections_) {
+    text.append("[").append(section.name).append("]\n");
+    for (const auto& [key, value] : section.entries) {
+      text.append(key).push_back('=');
+      append_number(text, value);
+      text.push_back('\n');
+    }
+  }
+  return text;
+}
+
+settings_text::group& settings_text::open_section(std::string_view name) {
+  const auto found = std::ranges::find(sections_, name, &group::name);
+  return found != sections_.end() ? *found : sections_.emplace_back(group{.name = std::string(name)});
+}
+
+void settings_text::group::set(std::string_view key, double value) {
+  const auto [place, is_new] = place_of.try_emplace(std::string(key), entries.size());
+  if (is_new) entries.push_back({.key = place->first});
+  entries[place->second].value = value;
+}
+
+}  // namespace mirefall
