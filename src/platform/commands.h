@@ -70,7 +70,8 @@ using draw_command = std::variant<sprite_command, fill_command, text_command>;
 using draw_list = std::vector<draw_command>;
 
 struct sound_command {
-  enum class verb { play, stop, stop_all, set_gain };
+  /// A played track loops by itself; `loop` repeats an effect until it is stopped.
+  enum class verb { play, loop, stop, stop_all, set_gain };
 
   verb action = verb::play;
   const sound_clip* clip = nullptr;  ///< None for `stop_all`.

@@ -59,6 +59,9 @@ struct rect {
   }
 };
 
+/// The distance between two outlines; 0 for boxes that touch or overlap.
+double gap(const rect& a, const rect& b);
+
 /// The nearest whole number; halves round away from zero.
 inline int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
