@@ -1,0 +1,110 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
+namespace mirefall {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+
+class disk : public testing::Test {
+ protected:
+  const fs::path root = fs::temp_directory_path() / ("mirefall-disk-" + std::to_string(getpid()));
+  const fs::path folder = root / "saves";
+  const std::string old_bytes{"old\0\xff\r\n", 7};
+  const std::string new_bytes = std::string(40000, 'n');
+  disk_storage saves{folder};
+
+  ~disk() override { fs::remove_all(root); }
+
+  bool save(std::string_view bytes) { return saves.replace("slot", bytes, "draft"); }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename());
+    return found;
+  }
+
+  /// Saves the new bytes in another process, on a disk with so much room. Gives that process's status.
+  int save_with_room_for(rlim_t bytes, void (*when_full)(int)) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit room{bytes, bytes};
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_FSIZE, &room);
+      setrlimit(RLIMIT_CORE, &no_core);
+      std::signal(SIGXFSZ, when_full);
+      close(STDERR_FILENO);
+      _exit(save(new_bytes) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  }
+};
+
+TEST_F(disk, a_file_is_replaced_kept_and_removed) {
+  EXPECT_EQ(saves.read("slot"), std::nullopt);
+  EXPECT_FALSE(fs::exists(folder)) << "a read writes nothing";
+
+  ASSERT_TRUE(save(old_bytes));
+  saves.keep_as_bad("slot");
+  ASSERT_TRUE(save(new_bytes));
+  EXPECT_EQ(saves.read("slot"), new_bytes);
+  EXPECT_EQ(saves.read("slot.bad"), old_bytes);
+  EXPECT_THAT(names(), UnorderedElementsAre("slot", "slot.bad"));
+
+  saves.remove("slot");
+  EXPECT_FALSE(saves.exists("slot"));
+}
+
+TEST_F(disk, a_write_that_fails_or_dies_midway_leaves_the_old_file) {
+  ASSERT_TRUE(save(old_bytes));
+  for (const rlim_t room : {0, 1, 4096, 39999}) {
+    EXPECT_TRUE(WIFSIGNALED(save_with_room_for(room, SIG_DFL)));
+    EXPECT_EQ(saves.read("slot"), old_bytes);
+
+    EXPECT_EQ(WEXITSTATUS(save_with_room_for(room, SIG_IGN)), 1);
+    EXPECT_EQ(saves.read("slot"), old_bytes);
+    EXPECT_THAT(names(), UnorderedElementsAre("slot"));
+  }
+}
+
+TEST_F(disk, a_failure_to_open_or_rename_is_one_line) {
+  ASSERT_TRUE(save(old_bytes));
+  fs::create_directories(folder / "taken" / "inside");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(saves.replace("slot", new_bytes, "taken"));
+  EXPECT_FALSE(saves.replace("taken", new_bytes, "draft"));
+  EXPECT_FALSE(disk_storage(folder / "slot").replace("slot", new_bytes, "draft"));
+  EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 3);
+  EXPECT_EQ(saves.read("slot"), old_bytes);
+  EXPECT_THAT(names(), UnorderedElementsAre("slot", "taken"));
+}
+
+TEST_F(disk, a_writer_killed_at_any_moment_leaves_a_whole_file) {
+  ASSERT_TRUE(save(old_bytes));
+  for (useconds_t delay = 0; delay < 4000; delay += 200) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      while (save(new_bytes) && save(old_bytes)) continue;
+      _exit(1);
+    }
+    usleep(delay);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const auto bytes = saves.read("slot");
+    EXPECT_TRUE(bytes == old_bytes || bytes == new_bytes) << "killed after " << delay << " us";
+  }
+}
+
+}  // namespace
+}  // namespace mirefall
