@@ -11,43 +11,43 @@ namespace mirefall::sound {
 inline constexpr sound_clip attak{"attak"};                        ///< A blow lands.
 inline constexpr sound_clip click{"click"};                        ///< A button.
 inline constexpr sound_clip go{"go"};                              ///< Footsteps.
-inline constexpr sound_clip item{"item"};                          ///< Loot is picked up.
+inline constexpr sound_clip item{"item"};                          ///< Loot appears.
 inline constexpr sound_clip sunduk{"sunduk"};                      ///< A chest opens.
 inline constexpr sound_clip miss{"miss"};                          ///< A blow misses.
 inline constexpr sound_clip pokupka{"pokupka"};                    ///< Coins change hands.
 inline constexpr sound_clip molniya{"molniya"};                    ///< Lightning.
 inline constexpr sound_clip magick{"magick"};                      ///< A spell is cast.
-inline constexpr sound_clip blast{"blast"};                        ///< An explosion.
+inline constexpr sound_clip blast{"blast"};                        ///< Magic is dispelled.
 inline constexpr sound_clip chashi{"chashi"};                      ///< A drink from a chalice.
-inline constexpr sound_clip svitok{"svitok"};                      ///< A scroll or a card turns.
+inline constexpr sound_clip svitok{"svitok"};                      ///< A tooltip unrolls, or a card turns.
 inline constexpr sound_clip arrow{"arrow"};                        ///< An arrow flies.
 inline constexpr sound_clip bochka{"bochka"};                      ///< A barrel breaks.
 inline constexpr sound_clip craft_armor{"craft_armor"};            ///< The smith's hammer.
 inline constexpr sound_clip craft_zeliy{"craft_zeliy"};            ///< The alchemist's brew.
-inline constexpr sound_clip magic_vistrel{"magic_vistrel"};        ///< A magic bolt.
-inline constexpr sound_clip fire{"fire"};                          ///< Flames.
-inline constexpr sound_clip ice{"ice"};                            ///< Frost.
-inline constexpr sound_clip negativ{"negativ"};                    ///< A curse or an ailment takes hold.
+inline constexpr sound_clip magic_vistrel{"magic_vistrel"};        ///< A fireball or a frost bolt flies.
+inline constexpr sound_clip fire{"fire"};                          ///< A fireball bursts.
+inline constexpr sound_clip ice{"ice"};                            ///< A frost bolt bursts.
+inline constexpr sound_clip negativ{"negativ"};                    ///< A status or a buff takes hold.
 inline constexpr sound_clip levelup{"levelup"};                    ///< A new level.
-inline constexpr sound_clip mechi{"mechi"};                        ///< Swords clash.
-inline constexpr sound_clip pliti_bum{"pliti_bum"};                ///< The stone doors shut.
+inline constexpr sound_clip mechi{"mechi"};                        ///< Swords clash in a duel.
+inline constexpr sound_clip pliti_bum{"pliti_bum"};                ///< The stone doors slam.
 inline constexpr sound_clip pliti_go{"pliti_go"};                  ///< The stone doors slide.
 inline constexpr sound_clip magic_vistrel2{"magic_vistrel2"};      ///< A darker magic bolt.
 inline constexpr sound_clip metanie_kinjala{"metanie_kinjala"};    ///< A dagger is thrown.
 inline constexpr sound_clip vorovstvo{"vorovstvo"};                ///< A pocket is picked.
-inline constexpr sound_clip gnev{"gnev"};                          ///< The warrior's wrath.
-inline constexpr sound_clip paladin_circle{"paladin_circle"};      ///< Holy light.
-inline constexpr sound_clip pinok{"pinok"};                        ///< A kick.
+inline constexpr sound_clip gnev{"gnev"};                          ///< A roar of rage.
+inline constexpr sound_clip paladin_circle{"paladin_circle"};      ///< A spell strikes all around.
+inline constexpr sound_clip pinok{"pinok"};                        ///< The warrior's kick.
 inline constexpr sound_clip prokachka_umeniy{"prokachka_umeniy"};  ///< A skill is learned.
-inline constexpr sound_clip create{"create"};                      ///< A monster appears.
-inline constexpr sound_clip kinjal{"kinjal"};                      ///< A dagger stabs.
-inline constexpr sound_clip dzin{"dzin"};                          ///< A small bell.
+inline constexpr sound_clip create{"create"};                      ///< A body appears or vanishes.
+inline constexpr sound_clip kinjal{"kinjal"};                      ///< The blow of the shadows.
+inline constexpr sound_clip dzin{"dzin"};                          ///< A small bell; nothing rings it.
 inline constexpr sound_clip achiv{"achiv"};                        ///< An achievement.
-inline constexpr sound_clip hero_ring{"hero_ring"};                ///< The ring of heroes turns.
-inline constexpr sound_clip kust{"kust"};                          ///< A bush rustles.
+inline constexpr sound_clip hero_ring{"hero_ring"};                ///< The ring of heroes opens.
+inline constexpr sound_clip kust{"kust"};                          ///< A bush is cut down.
 inline constexpr sound_clip circle_zvon{"circle_zvon"};            ///< The doors' seal rings.
 inline constexpr sound_clip pirat_win{"pirat_win"};                ///< A win at cards.
-inline constexpr sound_clip dead{"dead"};                          ///< The hero dies.
+inline constexpr sound_clip dead{"dead"};                          ///< Death, or a lost challenge.
 inline constexpr sound_clip pirat_fail{"pirat_fail"};              ///< A loss at cards.
 inline constexpr sound_clip ruletka{"ruletka"};                    ///< The slot machine's reel.
 
