@@ -1,0 +1,62 @@
+#include "core/class_template.h"
+
+#include <algorithm>
+
+namespace mirefall {
+namespace {
+
+constexpr int highest_spell_level = 3;
+
+struct class_template {
+  double at, df, en, in, ag, re;
+  int gold;
+  int first_spell_cost;
+  std::array<int, 5> levelled_spells;
+  int health_potions;
+  item_id mana_potion;
+  int mana_potions;
+  int weapon;  ///< A frame of the first sheet of weapons.
+};
+
+constexpr one_based<class_template, class_count> templates{{{
+    {5, 3, 5, 4, 7, 4, 10, 10, {2, 3, 10}, 5, zeliy_mana_medium, 2, 16},
+    {4, 3, 5, 7, 4, 5, 0, 15, {1, 5, 7, 8, 10}, 3, zeliy_mana_medium, 4, 11},
+    {7, 4, 6, 3, 4, 3, 0, 15, {1, 4, 10}, 5, zeliy_mana_small, 2, 27},
+    {6, 8, 6, 5, 2, 5, 0, 10, {5, 7, 8}, 4, zeliy_mana_small, 3, 0},
+    {5, 3, 6, 6, 3, 4, 0, 10, {}, 3, zeliy_mana_small, 3, 11},
+    {6, 5, 6, 5, 5, 7, 0, 10, {10}, 2, zeliy_mana_small, 4, 0},
+}}};
+
+}  // namespace
+
+void apply_class_template(hero_record& hero, hero_class of) {
+  const class_template& row = templates[of];
+  hero.char_ = of;
+
+  for (skill_node& node : hero.skills.nodes) {
+    if (!node.is_skill() || std::ranges::count(row.levelled_spells, node.spell_number()) == 0) continue;
+    node.prolevelmax = highest_spell_level;
+    if (node.protype == pro_skill1) node.prolevel = 1;
+  }
+  hero.spells[1] = {.spell = 1, .spellcena = row.first_spell_cost, .spelllevel = 1};
+
+  hero.at = row.at;
+  hero.df = row.df;
+  hero.en = row.en;
+  hero.in = row.in;
+  hero.ag = row.ag;
+  hero.re = row.re;
+  hero.update_maxima();
+  hero.hp = hero.maxhp;
+  hero.mana = hero.maxmana;
+
+  hero.gold = row.gold;
+  hero.level = 1;
+  hero.exup = 50;
+
+  hero.items.put(1, 1, zeliy_hp_medium, row.health_potions);
+  hero.items.put(1, 2, row.mana_potion, row.mana_potions);
+  hero.items.put(1, 3, {sheet::weapon, row.weapon});
+}
+
+}  // namespace mirefall

@@ -1,0 +1,39 @@
+#include "core/controller_duties.h"
+
+#include <algorithm>
+
+namespace mirefall {
+
+void controller_duties::on_scene_start() {
+  if (!stage().in_scene(scene::mazeroom) || stage().scene_resumed()) return;
+  stage().open_doors();
+  stage().saves.write_slot();
+}
+
+void controller_duties::on_step() {
+  if (!stage().in_dungeon()) return;
+  global_controll& hero = global();
+  hero.hp = std::max(std::min(hero.hp, hero.maxhp), 0.0);
+  hero.mana = std::max(std::min(hero.mana, hero.maxmana), 0.0);
+
+  if (hero.gold == 100) stage().unlock(achiv_rich_man);
+  if (hero.spells[spell_slots].spell != 0) stage().unlock(achiv_wiseacre);
+}
+
+void controller_duties::on_back_key() {
+  switch (stage().current_scene()) {
+    case scene::mazeroom:
+      // Only the page of death records a dead hero's level, so it is not to be skipped.
+      return stage().go_to(stage().is_open(panel::game_over) ? scene::book2 : scene::menu);
+    case scene::map:
+      return stage().go_to(scene::charselect);
+    case scene::charselect:
+      return stage().go_to(scene::menu);
+    case scene::menu:
+      return stage().end_game();
+    default:
+      return;
+  }
+}
+
+}  // namespace mirefall

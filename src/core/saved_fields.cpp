@@ -1,0 +1,47 @@
+#include "core/saved_fields.h"
+
+#include <algorithm>
+
+namespace mirefall {
+
+saved_field field_of(const saved_item_field& item) {
+  const std::string_view key = item.key;
+  const value_range range = key.ends_with("type")  ? value_range{-1, item_craft}
+                            : key.ends_with("col") ? value_range{-1, 1e7}
+                            : key.ends_with("spr") ? valid::item_sheet
+                                                   : valid::item_frame;
+  constexpr std::array<std::array<std::string_view, 2>, 4> bag_members{
+      {{"itm", "inv"}, {"itmtype", "invtype"}, {"itmcol", "invcol"}, {"itmspr", "invspr"}}};
+  saved_field field{item.section, key, range, static_cast<double>(item.missing), item.index};
+  for (const auto& [bag_key, member] : bag_members) {
+    if (key == bag_key) field.member = member;
+  }
+  return field;
+}
+
+void for_each_member(const global_controll& global, const member_visitor& visit) {
+  global_controll shown = global;
+  shown.items.sums = global.gear();
+  for (int slot = 1; slot <= ekip_slots; ++slot) shown.items.spec[slot] = global.special(slot);
+
+  const auto show_field = [&](const saved_field& field, auto value) {
+    visit(field.member.empty() ? field.key : field.member, field.index != saved_field::no_index, value);
+  };
+  visit_slot(shown, show_field);
+  visit_options(shown, show_field);
+  visit_shared_progress(shown, show_field);
+
+  const auto show = [&](std::string_view name, auto value) { visit(name, false, value); };
+  show("char", global.char_);
+  show("key", global.key);
+  show("ateff", global.ateff);
+  show("dfeff", global.dfeff);
+  show("ageff", global.ageff);
+  show("reeff", global.reeff);
+  show("dg", global.dg);
+  show("challengeselect", global.challengeselect);
+  show("challengego", global.challengego);
+  show("debug", global.debug);
+}
+
+}  // namespace mirefall

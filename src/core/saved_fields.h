@@ -1,0 +1,160 @@
+// The one list of the numbers in each saved file. Reading, checking, writing and inspecting all walk it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/global_controll.h"
+
+namespace mirefall {
+
+struct value_range {
+  double low = 0;
+  double high = 0;
+};
+
+struct saved_field {
+  static constexpr int no_index = -1;
+
+  std::string_view section;
+  std::string_view key;
+  value_range valid;
+  double missing = 0;        ///< What a file without the key reads as.
+  int index = no_index;      ///< Follows the key in the file.
+  std::string_view member;   ///< Its name for tools, where that is not the key.
+
+  std::string full_key() const { return std::string(key) + (index == no_index ? "" : std::to_string(index)); }
+};
+
+// The bounds are far beyond what play can reach, and low enough that no rule overflows.
+namespace valid {
+inline constexpr value_range flag{0, 1};
+inline constexpr value_range counter{0, 1e9};
+inline constexpr value_range stat{-1e4, 1e4};
+inline constexpr value_range amount{-1e7, 1e7};
+inline constexpr value_range experience{-1, 1e15};
+inline constexpr value_range level{0, 1e4};
+inline constexpr value_range item_frame{-1, 39};
+inline constexpr value_range item_sheet{-1, 1e4};
+}  // namespace valid
+
+// Each function calls `visit(saved_field, T& value)`, T being a number, a bool or an enumeration.
+
+template <class Visitor>
+void visit_options(player_options& options, Visitor&& visit) {
+  visit({"language", "lang", valid::flag}, options.lang);
+  visit({"guid", "gd", valid::flag, 0, saved_field::no_index, "guid_off"}, options.guid_off);
+  visit({"sound", "snd", valid::flag, 0, saved_field::no_index, "sound_off"}, options.sound_off);
+  visit({"music", "mus", valid::flag, 0, saved_field::no_index, "music_off"}, options.music_off);
+  for (int k = 0; bool& shown : options.guid) visit({"guid", "g", valid::flag, 0, k++, "guid"}, shown);
+}
+
+template <class Visitor>
+void visit_shared_progress(shared_progress& shared, Visitor&& visit) {
+  constexpr std::array keys{"p1", "p2", "p3"};
+  constexpr std::array members{"progress1", "progress2", "progress3"};
+  for (int k = 0; k < dungeon_count; ++k) {
+    visit({"progress", keys[k], {0, 100}, 0, saved_field::no_index, members[k]}, shared.progress[k + 1]);
+  }
+  for (int k = 1; bool& won : shared.achiv) visit({"achiv", "a", valid::flag, 0, k++, "achiv"}, won);
+  for (int k = 1; hero_class& played : shared.ch) visit({"char_play", "ch", {0, class_count}, 0, k++}, played);
+  for (int k = 1; int& best : shared.lv) visit({"char_lv", "lv", valid::level, 0, k++}, best);
+  visit({"buy_itm", "col", valid::counter, 0, saved_field::no_index, "buy_itm"}, shared.buy_itm);
+  visit({"win_pirat", "win", valid::counter, 0, saved_field::no_index, "win_pirat"}, shared.win_pirat);
+  visit({"death", "col", valid::counter, 0, saved_field::no_index, "death"}, shared.death);
+  for (int k = 1; item_id& found : shared.collection) {
+    visit({"itm", "itm", valid::item_frame, -1, k}, found.frame);
+    visit({"itm", "itms", valid::item_sheet, -1, k++}, found.sheet);
+  }
+}
+
+/// The two files that hold the exploits differ in their sections and defaults.
+struct exploits_layout {
+  std::string_view killer_section;
+  std::string_view kills_section;
+  std::string_view quest_section;
+  std::array<double, dungeon_count> missing_dungeon;
+  double missing_quest = 0;
+};
+inline constexpr exploits_layout exploits_in_progress{"kill", "kill", "quest", {1, 1, 1}, 0};
+inline constexpr exploits_layout exploits_in_slot{"progress", "dungeon", "dungeon", {0, 1, 0}, -1};
+
+template <class Visitor>
+void visit_exploits(exploits& done, const exploits_layout& layout, Visitor&& visit) {
+  constexpr std::array state_keys{"dungeon1", "dungeon2", "dungeon3"};
+  constexpr std::array kill_keys{"d1kill", "d2kill", "d3kill"};
+  visit({layout.killer_section, "killer", valid::counter}, done.killer);
+  for (int k = 0; k < dungeon_count; ++k) {
+    visit({"dungeon", state_keys[k], {0, dungeon_done}, layout.missing_dungeon[k]}, done.dungeon[k + 1]);
+    visit({layout.kills_section, kill_keys[k], valid::counter}, done.kills[k + 1]);
+  }
+  for (int k = 1; int& record : done.quest) {
+    visit({layout.quest_section, "quest", valid::amount, layout.missing_quest, k++}, record);
+  }
+}
+
+template <class Visitor>
+void visit_progress(global_controll& global, Visitor&& visit) {
+  visit_shared_progress(global, visit);
+  visit_exploits(global, exploits_in_progress, visit);
+}
+
+/// The field for a number of the belongings.
+saved_field field_of(const saved_item_field& item);
+
+template <class Visitor>
+void visit_slot(hero_record& hero, Visitor&& visit) {
+  hero.items.visit_places([&](const saved_item_field& field, int& value) { visit(field_of(field), value); });
+  for (int k = 1; spell_slot& slot : hero.spells) {
+    visit({"spell", "sp", {-1, spells_per_class}, -1, k, "spell"}, slot.spell);
+    visit({"spell", "spcena", {-1, 1e4}, -1, k, "spellcena"}, slot.spellcena);
+    visit({"spell", "spelllevel", {-2, 3}, -1, k++}, slot.spelllevel);
+  }
+  for (int k = 1; skill_node& node : hero.skills.nodes) {
+    visit({"prokachka", "pro", {-1, 3}, -1, k}, node.pro);
+    visit({"prokachka", "protype", {-1, pro_skill10}, -1, k}, node.protype);
+    visit({"prokachka", "proopen", {-1, pro_learned}, -1, k}, node.proopen);
+    visit({"prokachka", "prolevel", {-1, 3}, -1, k}, node.prolevel);
+    visit({"prokachka", "prolevelmax", {-1, 3}, -1, k++}, node.prolevelmax);
+  }
+
+  const auto characteristic = [&](std::string_view key, auto& value, value_range range, double missing = -1) {
+    visit({"characteristics", key, range, missing}, value);
+  };
+  item_bonus& sums = hero.items.sums;
+  characteristic("atk", sums.atk, valid::stat);
+  characteristic("brn", sums.brn, valid::stat);
+  characteristic("at", hero.at, valid::stat);
+  characteristic("atp", sums.atp, valid::stat);
+  characteristic("df", hero.df, valid::stat);
+  characteristic("dfp", sums.dfp, valid::stat);
+  characteristic("en", hero.en, valid::stat);
+  characteristic("enp", sums.enp, valid::stat);
+  characteristic("in", hero.in, valid::stat);
+  characteristic("inp", sums.inp, valid::stat);
+  characteristic("ag", hero.ag, valid::stat);
+  characteristic("agp", sums.agp, valid::stat);
+  characteristic("re", hero.re, valid::stat);
+  characteristic("rep", sums.rep, valid::stat);
+  for (int k = 1; item_special& power : hero.items.spec) {
+    visit({"special", "spec", {-1, spec_silence}, -1, k++}, power);
+  }
+  for (int k = 1; chall_state& state : hero.chall) visit({"challenge", "chall", {-1, chall_done}, -1, k++}, state);
+  characteristic("gold", hero.gold, {-1, 1e9});
+  characteristic("hp", hero.hp, valid::amount);
+  characteristic("maxhp", hero.maxhp, valid::amount);
+  characteristic("mana", hero.mana, valid::amount);
+  characteristic("maxmana", hero.maxmana, valid::amount);
+  characteristic("level", hero.level, valid::level, 0);
+  characteristic("point", hero.point, {-1, 1e7}, 0);
+  characteristic("ex", hero.ex, valid::experience, 0);
+  characteristic("exup", hero.exup, valid::experience, 50);
+
+  visit({"progress", "dunge", {1, levels_per_dungeon}, 1}, hero.dunge);
+  visit_exploits(hero, exploits_in_slot, visit);
+  visit({"dungeon", "dungeongame", {no_run, dungeon_count}, no_run}, hero.dungeongame);
+  visit({"difficulty", "dif", {easy, hard}, medium, saved_field::no_index, "difficulty"}, hero.difficulty);
+}
+
+}  // namespace mirefall
