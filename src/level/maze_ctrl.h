@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "level/level_entity.h"
+#include "level/minimap.h"
+#include "platform/path_grid.h"
+
+namespace mirefall {
+
+/// Where a crystal of challenges 4 and 8 is.
+enum crystal_state { crystal_hidden, crystal_carried, crystal_set };
+
+/// The level controller: it builds the level, watches its goal, and turns taps into walks and casts.
+class maze_ctrl final : public level_entity {
+ public:
+  /// `enemycol` once the level's reward is given or the challenge's goal is reached.
+  static constexpr int level_done = -1;
+  /// `enemycol` for the moment after the locked prize chest has taken its three keys.
+  static constexpr int prize_unlocked = -100;
+
+  path_grid grid{maze_tiles, maze_tiles, tile_size};
+  minimap dmap;
+
+  bool pth = false;  ///< A walk that a tap started is still fresh, and no tap plans another.
+  int enemycol = 0;  ///< Monsters left.
+  bool npc = false;  ///< The level has its card player, smith or alchemist.
+
+  // How far the challenge has come.
+  int treasure = 0;
+  int devka = 0;                            ///< Lost girls brought to the hatch.
+  int chasha = 0;                           ///< Health chalices drunk.
+  std::array<crystal_state, 3> kristall{};  ///< Red, yellow, blue.
+
+  /// The hero as he entered the challenge.
+  std::optional<hero_state> snapshot;
+
+  std::string_view kind() const override { return "maze_ctrl"; }
+
+  /// Sends the hero to a point's tile by the shortest way, unless the bag is open or there is no way.
+  /// True if he sets off. It leaves `pth` alone.
+  bool compute(vec2 cell, path_grid::goal end = path_grid::goal::must_be_free);
+  /// Sends him to the centre of the tile where he is.
+  void stop_hero();
+  /// Sets or restarts the timer that ends a hold and a fresh walk.
+  void free_hero(int after_frames);
+
+  /// Whether a wall stands on the point's tile, awake or not.
+  bool wall_at(vec2 point) const;
+  /// Whether the segment crosses an awake wall.
+  bool wall_between(vec2 from, vec2 to) const;
+  /// Whether the point's tile is floor with no monster, dungeon object, hero or waiting figure on it,
+  /// sleepers included.
+  bool free_tile(vec2 point) const;
+  /// The centre of the first free tile beside the hero's: left, above, below, right.
+  std::optional<vec2> free_tile_beside_hero() const;
+
+  /// Turns an inner wall into floor and fits the walls beside it; false if there is none at the point.
+  bool break_wall(vec2 point);
+  /// Turns the inner walls of the eight tiles around a point into floor, and fits every wall anew.
+  void clear_walls_around(vec2 point);
+  /// Lets archers shoot again at a hero who has not left his tile.
+  void rearm_archers();
+  /// True once for each visit of the hero to a tile; `mark_archer_shot` spends it.
+  bool archers_may_shoot() const;
+  void mark_archer_shot();
+
+  /// Ends the challenge as lost, unless it has an outcome already.
+  void fail_challenge();
+};
+
+}  // namespace mirefall
