@@ -55,7 +55,8 @@ constexpr auto scenes = std::to_array<scene_row>({
 
 }  // namespace
 
-game::game(storage& files, services& host_services, std::uint64_t seed) : game_world(files, host_services, seed) {
+game::game(storage& files, services& host_services, std::uint64_t seed)
+    : game_world(files, host_services, seed) {
   enter_scene(static_cast<int>(scene::startup));
 }
 

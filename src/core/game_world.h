@@ -25,7 +25,9 @@ class game_world : public world, public director {
   bool in_scene(scene which) const { return current_scene() == which; }
   bool in_dungeon() const { return in_scene(scene::mazeroom) || in_scene(scene::challenge); }
   /// The challenge being played; none in any other scene.
-  challenge_id challenge() const { return in_scene(scene::challenge) ? global.challengeselect : no_challenge; }
+  challenge_id challenge() const {
+    return in_scene(scene::challenge) ? global.challengeselect : no_challenge;
+  }
 
   /// At the frame's end. A level kept for a challenge is dropped when play leaves the dungeon.
   void go_to(scene next);

@@ -14,9 +14,9 @@ namespace mirefall {
 /// In the order of the stat nodes, the obelisks and every list on screen.
 enum class characteristic { strength, durability, energy, intellect, agility, resistance };
 
-inline constexpr std::array all_characteristics{characteristic::strength,  characteristic::durability,
-                                                characteristic::energy,    characteristic::intellect,
-                                                characteristic::agility,   characteristic::resistance};
+inline constexpr std::array all_characteristics{characteristic::strength, characteristic::durability,
+                                                characteristic::energy,   characteristic::intellect,
+                                                characteristic::agility,  characteristic::resistance};
 
 /// The four that curses and buffs act on.
 inline constexpr std::array changeable_characteristics{characteristic::strength, characteristic::durability,

@@ -20,9 +20,9 @@ struct saved_field {
   std::string_view section;
   std::string_view key;
   value_range valid;
-  double missing = 0;        ///< What a file without the key reads as.
-  int index = no_index;      ///< Follows the key in the file.
-  std::string_view member;   ///< Its name for tools, where that is not the key.
+  double missing = 0;       ///< What a file without the key reads as.
+  int index = no_index;     ///< Follows the key in the file.
+  std::string_view member;  ///< Its name for tools, where that is not the key.
 
   std::string full_key() const { return std::string(key) + (index == no_index ? "" : std::to_string(index)); }
 };
@@ -58,12 +58,13 @@ void visit_shared_progress(shared_progress& shared, Visitor&& visit) {
     visit({"progress", keys[k], {0, 100}, 0, saved_field::no_index, members[k]}, shared.progress[k + 1]);
   }
   for (int k = 1; bool& won : shared.achiv) visit({"achiv", "a", valid::flag, 0, k++, "achiv"}, won);
-  for (int k = 1; hero_class& played : shared.ch) visit({"char_play", "ch", {0, class_count}, 0, k++}, played);
+  for (int k = 1; hero_class & played : shared.ch)
+    visit({"char_play", "ch", {0, class_count}, 0, k++}, played);
   for (int k = 1; int& best : shared.lv) visit({"char_lv", "lv", valid::level, 0, k++}, best);
   visit({"buy_itm", "col", valid::counter, 0, saved_field::no_index, "buy_itm"}, shared.buy_itm);
   visit({"win_pirat", "win", valid::counter, 0, saved_field::no_index, "win_pirat"}, shared.win_pirat);
   visit({"death", "col", valid::counter, 0, saved_field::no_index, "death"}, shared.death);
-  for (int k = 1; item_id& found : shared.collection) {
+  for (int k = 1; item_id & found : shared.collection) {
     visit({"itm", "itm", valid::item_frame, -1, k}, found.frame);
     visit({"itm", "itms", valid::item_sheet, -1, k++}, found.sheet);
   }
@@ -106,12 +107,12 @@ saved_field field_of(const saved_item_field& item);
 template <class Visitor>
 void visit_slot(hero_record& hero, Visitor&& visit) {
   hero.items.visit_places([&](const saved_item_field& field, int& value) { visit(field_of(field), value); });
-  for (int k = 1; spell_slot& slot : hero.spells) {
+  for (int k = 1; spell_slot & slot : hero.spells) {
     visit({"spell", "sp", {-1, spells_per_class}, -1, k, "spell"}, slot.spell);
     visit({"spell", "spcena", {-1, 1e4}, -1, k, "spellcena"}, slot.spellcena);
     visit({"spell", "spelllevel", {-2, 3}, -1, k++}, slot.spelllevel);
   }
-  for (int k = 1; skill_node& node : hero.skills.nodes) {
+  for (int k = 1; skill_node & node : hero.skills.nodes) {
     visit({"prokachka", "pro", {-1, 3}, -1, k}, node.pro);
     visit({"prokachka", "protype", {-1, pro_skill10}, -1, k}, node.protype);
     visit({"prokachka", "proopen", {-1, pro_learned}, -1, k}, node.proopen);
@@ -137,10 +138,11 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
   characteristic("agp", sums.agp, valid::stat);
   characteristic("re", hero.re, valid::stat);
   characteristic("rep", sums.rep, valid::stat);
-  for (int k = 1; item_special& power : hero.items.spec) {
+  for (int k = 1; item_special & power : hero.items.spec) {
     visit({"special", "spec", {-1, spec_silence}, -1, k++}, power);
   }
-  for (int k = 1; chall_state& state : hero.chall) visit({"challenge", "chall", {-1, chall_done}, -1, k++}, state);
+  for (int k = 1; chall_state & state : hero.chall)
+    visit({"challenge", "chall", {-1, chall_done}, -1, k++}, state);
   characteristic("gold", hero.gold, {-1, 1e9});
   characteristic("hp", hero.hp, valid::amount);
   characteristic("maxhp", hero.maxhp, valid::amount);

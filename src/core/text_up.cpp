@@ -32,8 +32,10 @@ void text_up_popup::on_step() {
 }
 
 void text_up_popup::on_draw(canvas& out) const {
-  text_style style{.font = &font::font3, .alignment = align::centre, .fill = colours_.outline, .alpha = look.alpha};
-  for (const vec2 side : {vec2{2, 0}, vec2{-2, 0}, vec2{0, 2}, vec2{0, -2}}) out.text(text_, pos + side, style);
+  text_style style{
+      .font = &font::font3, .alignment = align::centre, .fill = colours_.outline, .alpha = look.alpha};
+  for (const vec2 side : {vec2{2, 0}, vec2{-2, 0}, vec2{0, 2}, vec2{0, -2}})
+    out.text(text_, pos + side, style);
   style.fill = colours_.fill;
   out.text(text_, pos, style);
 }

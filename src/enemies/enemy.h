@@ -35,11 +35,11 @@ class enemy final : public blocker {
  public:
   int hp = 0;
   int maxhp = 0;
-  int at = 0;  ///< Attack.
-  int df = 0;  ///< Defence.
-  int ag = 0;  ///< Agility.
-  int re = 0;  ///< Resistance to magic, in percent.
-  int ex = 0;  ///< The experience that it is worth.
+  int at = 0;    ///< Attack.
+  int df = 0;    ///< Defence.
+  int ag = 0;    ///< Agility.
+  int re = 0;    ///< Resistance to magic, in percent.
+  int ex = 0;    ///< The experience that it is worth.
   int type = 0;  ///< 1 for the undead.
   enemy_special special = sp_none;
   int specialver = 0;  ///< The ability works once in this many and one; for a spawner, the kind it leaves.

@@ -20,15 +20,20 @@ struct tile {
   int row = 0;
 
   static tile at(vec2 point) {
-    return {static_cast<int>(std::floor(point.x / tile_size)), static_cast<int>(std::floor(point.y / tile_size))};
+    return {static_cast<int>(std::floor(point.x / tile_size)),
+            static_cast<int>(std::floor(point.y / tile_size))};
   }
 
   constexpr vec2 corner() const { return {column * tile_size, row * tile_size}; }
   constexpr vec2 centre() const { return corner() + vec2{tile_size / 2, tile_size / 2}; }
 
-  constexpr bool in_maze() const { return column >= 0 && column < maze_tiles && row >= 1 && row <= maze_tiles; }
+  constexpr bool in_maze() const {
+    return column >= 0 && column < maze_tiles && row >= 1 && row <= maze_tiles;
+  }
   /// Whether it lies within the outer ring of walls, which nothing breaks.
-  constexpr bool inside_ring() const { return column > 0 && column < maze_tiles - 1 && row > 1 && row < maze_tiles; }
+  constexpr bool inside_ring() const {
+    return column > 0 && column < maze_tiles - 1 && row > 1 && row < maze_tiles;
+  }
 
   constexpr bool operator==(const tile&) const = default;
 };

@@ -17,7 +17,8 @@ void canvas::sprite(const sprite_sheet& sheet, int frame, vec2 at, const sprite_
   if (style.alpha > 0) out_.emplace_back(sprite_at(sheet, frame, at - corner_, style));
 }
 
-void canvas::sprite_part(const sprite_sheet& sheet, int frame, rect part, vec2 at, const sprite_style& style) {
+void canvas::sprite_part(const sprite_sheet& sheet, int frame, rect part, vec2 at,
+                         const sprite_style& style) {
   part = {std::max(part.left, 0.0), std::max(part.top, 0.0), std::min<double>(part.right, sheet.width),
           std::min<double>(part.bottom, sheet.height)};
   if (style.alpha <= 0 || part.empty()) return;
@@ -30,7 +31,9 @@ void canvas::fill(rect area, colour fill, double alpha) {
   if (alpha > 0) out_.emplace_back(fill_command{area + (vec2{} - corner_), fill, std::min(alpha, 1.0)});
 }
 
-void canvas::fill_view(colour fill, double alpha) { in_view().fill({0, 0, view_width, view_height}, fill, alpha); }
+void canvas::fill_view(colour fill, double alpha) {
+  in_view().fill({0, 0, view_width, view_height}, fill, alpha);
+}
 
 void canvas::text(std::string_view text, vec2 at, const text_style& style) {
   if (style.alpha <= 0 || text.empty()) return;
@@ -39,7 +42,8 @@ void canvas::text(std::string_view text, vec2 at, const text_style& style) {
   out_.emplace_back(std::move(command));
 }
 
-void canvas::shadowed_text(std::string_view text, vec2 at, const text_style& style, colour shadow, vec2 shift) {
+void canvas::shadowed_text(std::string_view text, vec2 at, const text_style& style, colour shadow,
+                           vec2 shift) {
   text_style behind = style;
   behind.fill = shadow;
   this->text(text, at + shift, behind);

@@ -30,7 +30,7 @@ struct one_based {
   constexpr auto begin() const { return elements.begin(); }
   constexpr auto end() const { return elements.end(); }
 
-  constexpr bool operator==(const one_based&) const = default;
+  constexpr bool operator==(const one_based& other) const { return elements == other.elements; }
 };
 
 }  // namespace mirefall

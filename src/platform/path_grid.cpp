@@ -3,7 +3,10 @@
 namespace mirefall {
 
 path_grid::path_grid(int columns, int rows, double cell_size)
-    : columns_(columns), rows_(rows), cell_size_(cell_size), blockers_(static_cast<std::size_t>(columns) * rows) {}
+    : columns_(columns),
+      rows_(rows),
+      cell_size_(cell_size),
+      blockers_(static_cast<std::size_t>(columns) * rows) {}
 
 void path_grid::block(vec2 point) {
   if (const auto cell = cell_at(point)) ++blockers_[*cell];

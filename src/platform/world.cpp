@@ -146,7 +146,8 @@ void world::draw() {
   const vec2 corner = now_->view.corner;
   auto layer = now_->particles.rbegin();
   const auto draw_particles_behind = [&](double depth) {
-    for (; layer != now_->particles.rend() && layer->first > depth; ++layer) layer->second.draw(picture_, corner);
+    for (; layer != now_->particles.rend() && layer->first > depth; ++layer)
+      layer->second.draw(picture_, corner);
   };
   for (const entity* e : back_to_front_) {
     draw_particles_behind(e->depth);

@@ -38,7 +38,8 @@ void game_test::wait(int frames) {
   for (int i = 0; i < frames; ++i) {
     stage.run_frame();
     for (const sound_command& sound : stage.sounds()) {
-      const bool starts = sound.action == sound_command::verb::play || sound.action == sound_command::verb::loop;
+      const bool starts =
+          sound.action == sound_command::verb::play || sound.action == sound_command::verb::loop;
       if (starts) heard.emplace_back(sound.clip->name);
     }
   }

@@ -1,0 +1,65 @@
+#include "support/fixture.h"
+
+namespace mirefall {
+namespace {
+
+using controller = game_test;
+
+TEST(skill_grid, holds_each_skill_once_with_the_first_learned_at_the_start) {
+  for (int seed = 0; seed < 300; ++seed) {
+    random_source dice(seed);
+    const skill_grid grid = skill_grid::lay_out(dice);
+    for (int kind = pro_skill1; kind <= pro_skill10; ++kind) {
+      ASSERT_EQ(std::ranges::count(grid.nodes, kind, &skill_node::protype), 1) << "seed " << seed;
+    }
+    ASSERT_EQ(grid[skill_grid::start].protype, pro_skill1);
+    ASSERT_EQ(std::ranges::count_if(grid.nodes, &skill_node::learnable), 4);
+  }
+  EXPECT_THAT(skill_grid::neighbours({30, 1}),
+              testing::ElementsAre(node_place{29, 1}, node_place{1, 1}, node_place{30, 4}, node_place{30, 2}));
+}
+
+TEST_F(controller, clamps_and_awards_only_in_the_dungeon_and_saves_only_at_a_fresh_level) {
+  new_hero(vor);
+  global.hp = 70;
+  global.gold = 100;
+  wait(1);
+  EXPECT_EQ(global.hp, 70);
+  EXPECT_FALSE(global.achiv[achiv_rich_man]);
+
+  stage.enter(scene::challenge, [] {});
+  wait(2);
+  EXPECT_EQ(global.hp, 50);
+  EXPECT_THAT(host.calls, testing::ElementsAre("sign in", "achievement 17"));
+  EXPECT_FALSE(stage.saves.read_slot(vor));
+
+  stage.enter(scene::mazeroom, [] {});
+  EXPECT_TRUE(stage.saves.read_slot(vor));
+  stage.replace_controller();
+  EXPECT_TRUE(global.achiv[achiv_rich_man]);
+}
+
+TEST_F(controller, the_back_key_leads_out_scene_by_scene) {
+  for (const auto& [from, to] : {std::pair{scene::mazeroom, scene::menu}, {scene::map, scene::charselect},
+                                 {scene::charselect, scene::menu}, {scene::challenge, scene::challenge},
+                                 {scene::book1, scene::book1}}) {
+    stage.enter(from, [] {});
+    back();
+    EXPECT_EQ(stage.current_scene(), to);
+  }
+  EXPECT_FALSE(stage.ended());
+  stage.enter(scene::menu);
+  back();
+  EXPECT_TRUE(stage.ended());
+}
+
+TEST_F(controller, the_menu_track_plays_on_from_page_to_page) {
+  for (const scene shown : {scene::menu, scene::book1, scene::menu}) {
+    stage.enter(shown);
+    wait(1);
+  }
+  EXPECT_EQ(std::ranges::count(heard, "start"), 1);
+}
+
+}  // namespace
+}  // namespace mirefall

@@ -1,0 +1,62 @@
+#include "core/window.h"
+
+#include "core/message.h"
+#include "support/fixture.h"
+
+namespace mirefall {
+namespace {
+
+constexpr phrase notice{"Notice", "Сообщение"};
+
+/// Covers the view, and counts the presses that reach it.
+class backdrop final : public window {
+ public:
+  int presses = 0;
+
+  backdrop() : window(layer::window, hero_hold::hold) { fixed_box = rect{0, 0, view_width, view_height}; }
+  std::string_view kind() const override { return "backdrop"; }
+
+ private:
+  void on_press_at(vec2 /*point*/) override { ++presses; }
+};
+
+using windows = game_test;
+
+TEST_F(windows, share_one_overlay_that_goes_with_the_last_of_them) {
+  auto& lower = stage.spawn<backdrop>({});
+  message& upper = message::tell(stage, notice);
+  EXPECT_EQ(stage.count<black>(), 1);
+  EXPECT_EQ(the<black>().depth, layer::message);
+  tap(upper, message::ok_zone);
+  EXPECT_EQ(the<black>().depth, layer::window);
+
+  message& last = message::tell(stage, notice);
+  lower.destroy();
+  EXPECT_TRUE(stage.modal());
+  tap(last, message::ok_zone);
+  EXPECT_FALSE(stage.modal());
+}
+
+TEST_F(windows, the_press_that_closes_one_reaches_nothing_under_it) {
+  message& box = message::tell(stage, notice);
+  const auto& lower = stage.spawn<backdrop>({});
+  tap(box, message::ok_zone);
+  EXPECT_EQ(lower.presses, 0);
+  tap({10, 10});
+  EXPECT_EQ(lower.presses, 1);
+}
+
+TEST_F(windows, a_question_acts_on_yes_alone_and_closes_five_frames_after_no) {
+  int answers = 0;
+  const auto ask = [&]() -> message& { return message::ask(stage, notice, [&](game_world&) { ++answers; }); };
+  press(ask().pos + message::no_zone.centre());
+  EXPECT_EQ(wait_until([&] { return !stage.modal(); }), 5);
+  release();
+  EXPECT_EQ(answers, 0);
+  tap(ask(), message::yes_zone);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(stage.modal());
+}
+
+}  // namespace
+}  // namespace mirefall
