@@ -15,8 +15,8 @@ TEST(skill_grid, holds_each_skill_once_with_the_first_learned_at_the_start) {
     ASSERT_EQ(grid[skill_grid::start].protype, pro_skill1);
     ASSERT_EQ(std::ranges::count_if(grid.nodes, &skill_node::learnable), 4);
   }
-  EXPECT_THAT(skill_grid::neighbours({30, 1}),
-              testing::ElementsAre(node_place{29, 1}, node_place{1, 1}, node_place{30, 4}, node_place{30, 2}));
+  EXPECT_THAT(skill_grid::neighbours({30, 1}), testing::ElementsAre(node_place{29, 1}, node_place{1, 1},
+                                                                    node_place{30, 4}, node_place{30, 2}));
 }
 
 TEST_F(controller, clamps_and_awards_only_in_the_dungeon_and_saves_only_at_a_fresh_level) {
@@ -40,8 +40,10 @@ TEST_F(controller, clamps_and_awards_only_in_the_dungeon_and_saves_only_at_a_fre
 }
 
 TEST_F(controller, the_back_key_leads_out_scene_by_scene) {
-  for (const auto& [from, to] : {std::pair{scene::mazeroom, scene::menu}, {scene::map, scene::charselect},
-                                 {scene::charselect, scene::menu}, {scene::challenge, scene::challenge},
+  for (const auto& [from, to] : {std::pair{scene::mazeroom, scene::menu},
+                                 {scene::map, scene::charselect},
+                                 {scene::charselect, scene::menu},
+                                 {scene::challenge, scene::challenge},
                                  {scene::book1, scene::book1}}) {
     stage.enter(from, [] {});
     back();

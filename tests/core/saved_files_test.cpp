@@ -13,7 +13,9 @@ class saves : public game_test {
 
   saves() { new_hero(mag); }
 
-  settings_text text_of(const std::string& name) { return settings_text(saved_files::crypt(files.files[name])); }
+  settings_text text_of(const std::string& name) {
+    return settings_text(saved_files::crypt(files.files[name]));
+  }
 
   void alter(const std::string& name, std::string_view section, std::string_view key, double value) {
     settings_text text = text_of(name);
@@ -64,12 +66,9 @@ TEST_F(saves, a_slot_holds_only_a_living_hero_with_his_base_values) {
 
 TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
   const std::vector<std::function<void()>> damages{
-      [&] { files.files[slot] = "\x01\x02garbage"; },
-      [&] { alter(slot, "characteristics", "hp", 0); },
-      [&] { alter(slot, "progress", "dunge", 26); },
-      [&] { alter(slot, "spell", "sp1", 11); },
-      [&] { alter(slot, "prokachka", "protype120", 2.5); },
-      [&] { alter(slot, "inventory", "itmtype4", 9); },
+      [&] { files.files[slot] = "\x01\x02garbage"; },       [&] { alter(slot, "characteristics", "hp", 0); },
+      [&] { alter(slot, "progress", "dunge", 26); },        [&] { alter(slot, "spell", "sp1", 11); },
+      [&] { alter(slot, "prokachka", "protype120", 2.5); }, [&] { alter(slot, "inventory", "itmtype4", 9); },
   };
   for (bool overwrite = false; const auto& damage : damages) {
     files.files.clear();
@@ -83,11 +82,12 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
 }
 
 TEST_F(saves, a_slot_with_missing_keys_or_an_unfit_sheet_loads) {
-  files.files[slot] = saved_files::crypt("[characteristics]\nhp=5\n[inventory]\nitm1=0\nitmtype1=2\nitmspr1=155\n");
+  files.files[slot] =
+      saved_files::crypt("[characteristics]\nhp=5\n[inventory]\nitm1=0\nitmtype1=2\nitmspr1=155\n");
   const hero_record hero = stage.saves.read_slot(mag).value();
   EXPECT_EQ(hero.exup, 50);
   EXPECT_EQ(hero.items[place::bag(1)].sheet, 155);
-  EXPECT_THAT(hero.dungeon, testing::ElementsAre(dungeon_closed, dungeon_open, dungeon_closed));
+  EXPECT_THAT(hero.dungeon.elements, testing::ElementsAre(dungeon_closed, dungeon_open, dungeon_closed));
   EXPECT_EQ(hero.spells[6].spell, 0);
 }
 

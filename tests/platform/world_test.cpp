@@ -23,7 +23,9 @@ class probe final : public entity {
  public:
   std::map<std::string, std::function<void()>> on;
 
-  probe(std::string name, journal& log) : name_(std::move(name)), log_(log) { fixed_box = rect::centred(20, 20); }
+  probe(std::string name, journal& log) : name_(std::move(name)), log_(log) {
+    fixed_box = rect::centred(20, 20);
+  }
   std::string_view kind() const override { return name_; }
   using entity::grab_finger;
 
@@ -80,8 +82,8 @@ TEST_F(runtime, a_frame_runs_its_phases_in_order) {
   a.start(1, 1);
   a.follow({a.pos}, 5);
   stage.press(a.pos);
-  EXPECT_THAT(run(1), ElementsAre("a timer1", "a timer3", "a press", "a press anywhere", "a step", "a path end",
-                                  "a collide", "a end step", "a draw"));
+  EXPECT_THAT(run(1), ElementsAre("a timer1", "a timer3", "a press", "a press anywhere", "a step",
+                                  "a path end", "a collide", "a end step", "a draw"));
 }
 
 TEST_F(runtime, drawing_goes_from_the_greatest_depth_then_from_the_oldest) {
@@ -198,7 +200,8 @@ TEST(random_source, draws_the_whole_numbers_between_two_reals) {
     std::set<int> results;
   };
   random_source dice{7};
-  for (const row& r : {row{0.2, 3.9, {1, 2, 3}}, row{1, -1.5, {-1, 0, 1}}, row{2.4, 2.7, {3}}, row{1, 1.5, {1}}}) {
+  for (const row& r :
+       {row{0.2, 3.9, {1, 2, 3}}, row{1, -1.5, {-1, 0, 1}}, row{2.4, 2.7, {3}}, row{1, 1.5, {1}}}) {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(dice.integer(r.low, r.high));
     EXPECT_EQ(seen, r.results) << r.low << ".." << r.high;
