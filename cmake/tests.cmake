@@ -1,4 +1,5 @@
-# mirefall-tests holds the rules and needs neither assets nor a display.
+# mirefall-tests holds the rules and needs no assets; mirefall-asset-tests holds the assets and the back
+# end that loads them. Neither needs a display.
 
 enable_testing()
 find_package(GTest CONFIG REQUIRED)
@@ -14,12 +15,25 @@ function(mirefall_test_shards program count)
 endfunction()
 
 file(GLOB_RECURSE rule_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
-list(FILTER rule_tests EXCLUDE REGEX "/tests/assets/[^/]*$")
+file(GLOB asset_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/assets/*.cpp)
+file(GLOB support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+list(REMOVE_ITEM rule_tests ${asset_tests} ${support})
+
+add_library(mirefall_test_support INTERFACE)
+target_sources(mirefall_test_support INTERFACE ${support})
+target_include_directories(mirefall_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(mirefall_test_support INTERFACE mirefall_app GTest::gmock_main)
+target_precompile_headers(mirefall_test_support INTERFACE ${MIREFALL_STANDARD_HEADERS} <gmock/gmock.h>)
+# Optimising test bodies costs far more time than it saves.
+target_compile_options(mirefall_test_support INTERFACE -O0)
 
 add_executable(mirefall-tests ${rule_tests})
-target_include_directories(mirefall-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(mirefall-tests PRIVATE mirefall_app GTest::gmock_main)
-target_precompile_headers(mirefall-tests PRIVATE ${MIREFALL_STANDARD_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
-# Optimising test bodies costs far more time than it saves.
-target_compile_options(mirefall-tests PRIVATE -O0)
-mirefall_test_shards(mirefall-tests 4)
+target_link_libraries(mirefall-tests PRIVATE mirefall_test_support)
+mirefall_test_shards(mirefall-tests 6)
+
+add_executable(mirefall-asset-tests ${asset_tests})
+target_link_libraries(mirefall-asset-tests PRIVATE mirefall_test_support mirefall_sdl)
+set_source_files_properties(tests/assets/sprites_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS MIREFALL_SHEET_SOURCES="${PROJECT_SOURCE_DIR}/assets/sprites")
+add_dependencies(mirefall-asset-tests mirefall_assets)
+mirefall_test_shards(mirefall-asset-tests 2)

@@ -1,0 +1,75 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/sdl.h"
+
+namespace mirefall {
+namespace {
+
+constexpr std::size_t text_budget = std::size_t{2} << 20;
+
+}  // namespace
+
+std::vector<bitmap> load_frames(const asset_folder& assets, const sprite_sheet& sheet) {
+  const std::string file = assets.file_of(sheet).string();
+  surface_ptr image(checked(IMG_Load(file.c_str()), "load " + file));
+  if (image->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    image.reset(checked(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0), "load " + file));
+  }
+
+  const int columns = image->w / sheet.width;
+  if (columns * (image->h / sheet.height) < sheet.frames) throw std::runtime_error(file + " lacks frames");
+  std::vector<bitmap> frames;
+  frames.reserve(sheet.frames);
+  for (int i = 0; i < sheet.frames; ++i) {
+    frames.emplace_back(*image, i % columns * sheet.width, i / columns * sheet.height, sheet.width,
+                        sheet.height);
+  }
+  return frames;
+}
+
+renderer::renderer(const asset_folder& assets, std::size_t sheet_budget)
+    : assets_(assets), typesetter_(assets), sheets_(sheet_budget), texts_(text_budget) {}
+
+bool renderer::render(const draw_list& list) {
+  if (list == drawn_) return false;
+  drawn_.clear();
+  picture_.clear();
+  for (const draw_command& command : list) std::visit([this](const auto& each) { draw(each); }, command);
+  drawn_ = list;
+  sheets_.end_picture();
+  texts_.end_picture();
+  return true;
+}
+
+void renderer::save_png(const std::filesystem::path& file) const {
+  const std::string action = "write " + file.string();
+  // SDL wants pixels that it may change, though saving only reads them.
+  auto* pixels = const_cast<pixel*>(picture_.pixels().data());
+  const surface_ptr view(
+      checked(SDL_CreateRGBSurfaceWithFormatFrom(pixels, view_width, view_height, 32,
+                                                 view_width * sizeof(pixel), SDL_PIXELFORMAT_XRGB8888),
+              action));
+  if (IMG_SavePNG(view.get(), file.c_str()) != 0) sdl_failed(action);
+}
+
+void renderer::draw(const sprite_command& sprite) {
+  const sprite_sheet& sheet = *sprite.sheet;
+  const bitmap& frame = sheets_.get(&sheet, [&] { return load_frames(assets_, sheet); }).at(sprite.frame);
+  const vec2 origin = sprite.part ? sprite.part->corner() : sheet.origin;
+  picture_.draw(frame, sprite.part.value_or(frame.area()), origin, sprite.at, sprite.style);
+}
+
+void renderer::draw(const fill_command& fill) { picture_.fill(fill.area, fill.fill, fill.alpha); }
+
+void renderer::draw(const text_command& text) {
+  const text_style& style = text.style;
+  const text_key key{text.text, style.font->name, style.alignment, style.line_pitch, style.wrap_width};
+  for (const bitmap& line : texts_.get(key, [&] { return typesetter_.draw(text.text, style); })) {
+    picture_.draw(line, line.area(), {}, text.at,
+                  {.scale = style.scale, .angle = style.angle, .tint = style.fill, .alpha = style.alpha});
+  }
+}
+
+}  // namespace mirefall

@@ -1,0 +1,37 @@
+#include "media/sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/sdl/renderer.h"
+
+namespace mirefall {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The frames that are meant to show nothing.
+const std::set<std::pair<std::string_view, int>> blank_frames{};
+
+TEST(sprites, every_row_has_a_picture_with_all_its_frames) {
+  const asset_folder assets = asset_folder::locate();
+  for (const sprite_sheet* sheet : sprite::all) {
+    std::vector<bitmap> frames;
+    EXPECT_NO_THROW(frames = load_frames(assets, *sheet));
+    for (int i = 0; i < std::ssize(frames); ++i) {
+      EXPECT_EQ(frames[i].blank(), blank_frames.contains({sheet->name, i})) << sheet->name << ", frame " << i;
+    }
+  }
+}
+
+TEST(sprites, every_drawing_has_a_row) {
+  for (const fs::path file : fs::directory_iterator(MIREFALL_SHEET_SOURCES)) {
+    if (file.extension() != ".svg") continue;
+    EXPECT_EQ(std::ranges::count(sprite::all, file.stem().string(), &sprite_sheet::name), 1) << file;
+  }
+}
+
+}  // namespace
+}  // namespace mirefall
