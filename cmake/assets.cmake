@@ -1,6 +1,18 @@
 # Turns the text in assets/ into the files that the game loads: target mirefall_assets.
 
 set(MIREFALL_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+
+# Assets do not depend on the compiler, so a second build tree may use those of the first.
+set(MIREFALL_BORROWED_ASSETS "" CACHE PATH "The assets folder of another build tree, to use instead of building")
+if(MIREFALL_BORROWED_ASSETS)
+  file(REMOVE_RECURSE ${MIREFALL_ASSET_DIR})
+  file(CREATE_LINK ${MIREFALL_BORROWED_ASSETS} ${MIREFALL_ASSET_DIR} SYMBOLIC)
+  add_custom_target(mirefall_assets)
+  return()
+elseif(IS_SYMLINK ${MIREFALL_ASSET_DIR})
+  file(REMOVE ${MIREFALL_ASSET_DIR})
+endif()
+
 file(MAKE_DIRECTORY ${MIREFALL_ASSET_DIR}/sprites ${MIREFALL_ASSET_DIR}/fonts ${CMAKE_BINARY_DIR}/sprite_deps)
 set(asset_files "")
 

@@ -27,7 +27,8 @@ TEST(sprites, every_row_has_a_picture_with_all_its_frames) {
 }
 
 TEST(sprites, every_drawing_has_a_row) {
-  for (const fs::path file : fs::directory_iterator(MIREFALL_SHEET_SOURCES)) {
+  for (const auto& entry : fs::directory_iterator(MIREFALL_SHEET_SOURCES)) {
+    const fs::path& file = entry.path();
     if (file.extension() != ".svg") continue;
     EXPECT_EQ(std::ranges::count(sprite::all, file.stem().string(), &sprite_sheet::name), 1) << file;
   }

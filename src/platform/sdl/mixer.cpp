@@ -52,7 +52,8 @@ void mixer::set_paused(bool paused) const {
 void mixer::obey(const sound_command& command) {
   switch (command.action) {
     case sound_command::verb::play:
-      start(*command.clip);
+    case sound_command::verb::loop:
+      start(*command.clip, command.action == sound_command::verb::loop);
       break;
     case sound_command::verb::stop:
       stop(*command.clip);
@@ -70,7 +71,7 @@ void mixer::obey(const sound_command& command) {
   }
 }
 
-void mixer::start(const sound_clip& clip) {
+void mixer::start(const sound_clip& clip, bool looping) {
   voice& state = voices_[&clip];
   const std::string file = assets_.file_of(clip).string();
   if (clip.is_track) {
@@ -82,7 +83,7 @@ void mixer::start(const sound_clip& clip) {
   }
   if (!state.effect) state.effect.reset(checked(Mix_LoadWAV(file.c_str()), "load " + file));
   apply_gain(clip, state);
-  Mix_PlayChannel(free_channel, state.effect.get(), 0);
+  Mix_PlayChannel(free_channel, state.effect.get(), looping ? for_ever : 0);
 }
 
 void mixer::stop(const sound_clip& clip) {

@@ -32,7 +32,7 @@ class mixer {
   };
 
   void obey(const sound_command& command);
-  void start(const sound_clip& clip);
+  void start(const sound_clip& clip, bool looping);
   void stop(const sound_clip& clip);
   void apply_gain(const sound_clip& clip, const voice& state) const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/commands.h"
@@ -50,7 +51,7 @@ class paint {
  public:
   paint(colour tint, double alpha, bool additive) : plain_(tint == ink::white && alpha >= 1 && !additive) {
     const auto weight = [&](int level) {
-      return static_cast<pixel>(rounded(std::min(alpha, 1.0) * level * full_weight / 255));
+      return static_cast<pixel>(std::ceil(std::min(alpha, 1.0) * level * full_weight / 255));
     };
     blue_red_ = channels(quad{} + (weight(tint.blue) | weight(tint.red) << 16));
     green_alpha_ = channels(quad{} + (weight(tint.green) | weight(additive ? 0 : 255) << 16));
