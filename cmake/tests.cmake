@@ -28,11 +28,11 @@ target_precompile_headers(mirefall_test_support INTERFACE ${MIREFALL_STANDARD_HE
 target_compile_options(mirefall_test_support INTERFACE -O0)
 
 add_executable(mirefall-tests ${rule_tests})
-target_link_libraries(mirefall-tests PRIVATE mirefall_test_support)
+target_link_libraries(mirefall-tests PRIVATE mirefall_test_support $<TARGET_NAME_IF_EXISTS:mirefall_bot>)
 mirefall_test_shards(mirefall-tests 6)
 
 add_executable(mirefall-asset-tests ${asset_tests})
-target_link_libraries(mirefall-asset-tests PRIVATE mirefall_test_support mirefall_sdl)
+target_link_libraries(mirefall-asset-tests PRIVATE mirefall_test_support mirefall_drive)
 set_source_files_properties(tests/assets/sprites_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS MIREFALL_SHEET_SOURCES="${PROJECT_SOURCE_DIR}/assets/sprites")
 add_dependencies(mirefall-asset-tests mirefall_assets)

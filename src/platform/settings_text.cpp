@@ -3,30 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
+
+#include "platform/parsing.h"
 
 namespace mirefall {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::string_view take_line(std::string_view& text) {
   const std::string_view line = text.substr(0, text.find('\n'));
   text.remove_prefix(std::min(line.size() + 1, text.size()));
   return trimmed(line);
-}
-
-std::optional<double> finite_number(std::string_view text) {
-  double value = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 /// The shortest digits that read back as the same number, and never an exponent.
@@ -50,7 +36,7 @@ settings_text::settings_text(std::string_view text) {
     }
     const std::size_t sign = line.find('=');
     const bool has_key = sign != std::string_view::npos && sign > 0;
-    const auto value = has_key ? finite_number(trimmed(line.substr(sign + 1))) : std::nullopt;
+    const auto value = has_key ? parse_number<double>(trimmed(line.substr(sign + 1))) : std::nullopt;
     if (section && value) {
       section->set(trimmed(line.substr(0, sign)), *value);
     } else {
