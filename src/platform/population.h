@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -88,9 +89,13 @@ class population {
   /// The list of a class, its subclasses included, is made when it is first asked for and kept from then on.
   template <class T>
   const std::vector<entity*>& members() {
-    const auto known = lists_.find(&typeid(T));
-    if (known != lists_.end()) return known->second.members;
-    return open_list(typeid(T), [](const entity& e) { return dynamic_cast<const T*>(&e) != nullptr; });
+    if constexpr (std::is_same_v<T, entity>) {
+      return everyone_;
+    } else {
+      const auto known = lists_.find(&typeid(T));
+      if (known != lists_.end()) return known->second.members;
+      return open_list(typeid(T), [](const entity& e) { return dynamic_cast<const T*>(&e) != nullptr; });
+    }
   }
 
  private:
