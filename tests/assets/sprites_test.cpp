@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "platform/sdl/renderer.h"
 
@@ -12,8 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The frames that are meant to show nothing.
-const std::set<std::pair<std::string_view, int>> blank_frames{};
+bool meant_to_be_blank(const sprite_sheet* sheet, int frame) {
+  return sheet == &sprite::boss && frame >= 15 && frame <= 22;  // Between the bosses and the disguise.
+}
 
 TEST(sprites, every_row_has_a_picture_with_all_its_frames) {
   const asset_folder assets = asset_folder::locate();
@@ -21,7 +21,7 @@ TEST(sprites, every_row_has_a_picture_with_all_its_frames) {
     std::vector<bitmap> frames;
     EXPECT_NO_THROW(frames = load_frames(assets, *sheet));
     for (int i = 0; i < std::ssize(frames); ++i) {
-      EXPECT_EQ(frames[i].blank(), blank_frames.contains({sheet->name, i})) << sheet->name << ", frame " << i;
+      EXPECT_EQ(frames[i].blank(), meant_to_be_blank(sheet, i)) << sheet->name << ", frame " << i;
     }
   }
 }
