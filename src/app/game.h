@@ -35,7 +35,7 @@ class game : public game_world {
   void remove_hints() final;
   void show_achievement(achievement won) final;
 
-  void open_doors() final;
+  void open_doors() override;
   void close_doors() final;
   void cancel_closing_doors() final;
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "level/level_entity.h"
+#include "level/level_plan.h"
 #include "level/minimap.h"
 #include "platform/path_grid.h"
 
@@ -11,15 +12,26 @@ namespace mirefall {
 /// Where a crystal of challenges 4 and 8 is.
 enum crystal_state { crystal_hidden, crystal_carried, crystal_set };
 
+enum class challenge_outcome { open, won, lost };
+
 /// The level controller: it builds the level, watches its goal, and turns taps into walks and casts.
 class maze_ctrl final : public level_entity {
  public:
+  struct timer {
+    enum {
+      tap_lock,    ///< No tap walks the hero while the level is this new.
+      frees_hero,  ///< Ends a hold and a fresh walk.
+      way_out,     ///< Takes a hero who died after his victory out of the challenge.
+    };
+  };
+
   /// `enemycol` once the level's reward is given or the challenge's goal is reached.
   static constexpr int level_done = -1;
   /// `enemycol` for the moment after the locked prize chest has taken its three keys.
   static constexpr int prize_unlocked = -100;
 
   path_grid grid{maze_tiles, maze_tiles, tile_size};
+  wall_map walls;
   minimap dmap;
 
   bool pth = false;  ///< A walk that a tap started is still fresh, and no tap plans another.
@@ -35,6 +47,8 @@ class maze_ctrl final : public level_entity {
   /// The hero as he entered the challenge.
   std::optional<hero_state> snapshot;
 
+  explicit maze_ctrl(level_plan plan) : plan_(std::move(plan)) {}
+
   std::string_view kind() const override { return "maze_ctrl"; }
 
   /// Sends the hero to a point's tile by the shortest way, unless the bag is open or there is no way.
@@ -46,8 +60,7 @@ class maze_ctrl final : public level_entity {
   void free_hero(int after_frames);
 
   /// Whether a wall stands on the point's tile, awake or not.
-  bool wall_at(vec2 point) const;
-  /// Whether the segment crosses an awake wall.
+  bool wall_at(vec2 point) const { return walls[point]; }
   bool wall_between(vec2 from, vec2 to) const;
   /// Whether the point's tile is floor with no monster, dungeon object, hero or waiting figure on it,
   /// sleepers included.
@@ -57,16 +70,55 @@ class maze_ctrl final : public level_entity {
 
   /// Turns an inner wall into floor and fits the walls beside it; false if there is none at the point.
   bool break_wall(vec2 point);
-  /// Turns the inner walls of the eight tiles around a point into floor, and fits every wall anew.
-  void clear_walls_around(vec2 point);
+
   /// Lets archers shoot again at a hero who has not left his tile.
   void rearm_archers();
   /// True once for each visit of the hero to a tile; `mark_archer_shot` spends it.
   bool archers_may_shoot() const;
   void mark_archer_shot();
 
-  /// Ends the challenge as lost, unless it has an outcome already.
+  /// The first outcome is final.
+  challenge_outcome outcome() const { return outcome_; }
+  /// Whether a challenge with this rule is being played and has no outcome yet.
+  bool under(challenge_twist twist) const { return twist_ == twist && outcome_ == challenge_outcome::open; }
+  /// Ends the challenge as lost, unless it has an outcome already. A hero who dies after winning it keeps
+  /// his victory, and is carried out.
   void fail_challenge();
+
+ private:
+  void on_create() override;
+  void on_scene_start() override;
+  void on_timer(int which) override;
+  void on_press_anywhere() override;
+  void on_step() override;
+  void on_draw(canvas& out) const override;
+
+  // level_build.cpp
+  void create(const placement& placed);
+
+  // level_taps.cpp
+  bool takes_walking_taps() const;
+  void walking_tap(vec2 point);
+  void set_off(vec2 point, path_grid::goal end);
+
+  // level_goals.cpp
+  void watch_challenge();
+  bool goal_reached() const;
+  void win_challenge();
+  void bring_prize();
+  void run_countdown();
+  void carry_hero_out();
+
+  level_plan plan_;
+  bool freed_by_window_ = false;  ///< A window, and not a tap, has set `timer::frees_hero`.
+  challenge_twist twist_ = challenge_twist::none;
+  challenge_outcome outcome_ = challenge_outcome::open;
+  bool prize_due_ = false;
+  double time_ = 50;  ///< What the countdown shows.
 };
+
+/// Lays out a fresh level or challenge, as the scene and the run ask, and builds it. The plan has cleared
+/// the walls around chalices and merchants by the time they are created.
+void build_level(game_world& stage);
 
 }  // namespace mirefall

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "level/tiles.h"
+#include "level/tile_map.h"
 
 namespace mirefall {
 
@@ -25,24 +23,6 @@ enum dmap_code : int {
   dmap_obelisk,   ///< Also a crystal socket or a lost one.
   dmap_lovushka,  ///< A trap.
   dmap_boss,
-};
-
-/// One value for each tile of the maze. A tile outside it reads as `T{}`, and takes no write.
-template <class T>
-class tile_map {
- public:
-  T operator[](tile at) const { return at.in_maze() ? cells_[index(at)] : T{}; }
-  T operator[](vec2 point) const { return (*this)[tile::at(point)]; }
-
-  void set(tile at, T value) {
-    if (at.in_maze()) cells_[index(at)] = value;
-  }
-  void set(vec2 point, T value) { set(tile::at(point), value); }
-
- private:
-  static int index(tile at) { return (at.row - 1) * maze_tiles + at.column; }
-
-  std::array<T, std::size_t{maze_tiles} * maze_tiles> cells_{};
 };
 
 using minimap = tile_map<dmap_code>;

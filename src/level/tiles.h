@@ -26,6 +26,11 @@ struct tile {
 
   constexpr vec2 corner() const { return {column * tile_size, row * tile_size}; }
   constexpr vec2 centre() const { return corner() + vec2{tile_size / 2, tile_size / 2}; }
+  constexpr rect area() const { return rect::sized(corner(), tile_size, tile_size); }
+  /// The neighbour on one of the four `side`s.
+  constexpr tile beside(vec2 way) const {
+    return {column + static_cast<int>(way.x), row + static_cast<int>(way.y)};
+  }
 
   constexpr bool in_maze() const {
     return column >= 0 && column < maze_tiles && row >= 1 && row <= maze_tiles;
@@ -37,6 +42,16 @@ struct tile {
 
   constexpr bool operator==(const tile&) const = default;
 };
+
+/// Row by row.
+inline constexpr auto every_tile = [] {
+  std::array<tile, std::size_t{maze_tiles} * maze_tiles> tiles;
+  for (int i = 0; tile & next : tiles) {
+    next = {i % maze_tiles, i / maze_tiles + 1};
+    ++i;
+  }
+  return tiles;
+}();
 
 inline vec2 tile_centre(vec2 point) { return tile::at(point).centre(); }
 

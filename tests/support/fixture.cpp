@@ -10,6 +10,10 @@ void test_game::enter(scene which, std::function<void()> build) {
   enter_scene(static_cast<int>(which));
 }
 
+void test_game::open_doors() {
+  if (has_doors) game::open_doors();
+}
+
 void test_game::build_scene(int number) {
   if (!custom_build_) return game::build_scene(number);
   spawn<controller_duties>({});

@@ -28,10 +28,13 @@ struct recording_services final : services {
 /// The game, with a way to put a scene of the test's own in the place of a real one.
 class test_game final : public game {
  public:
+  bool has_doors = true;  ///< Without them a level is in plain view from its first frame.
+
   using game::game;
 
   /// Enters a scene at once. With `build`, that is all that the scene holds, beside the controller.
   void enter(scene which, std::function<void()> build = {});
+  void open_doors() override;
 
  private:
   void build_scene(int number) override;
