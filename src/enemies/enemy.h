@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/text_up.h"
-#include "enemies/enemy_special.h"
+#include "enemies/enemy_kinds.h"
 #include "level/level_entity.h"
 
 namespace mirefall {
 
-class totem;
+struct rank_traits;
 
 enum enemy_condition { cond_normal, cond_stunned, cond_frozen };
 
@@ -31,53 +31,100 @@ enum enemy_status {
 enum class rank { monster, boss };
 
 /// A monster or a boss: the two differ by a row of traits. Its kind is its `frame`. It never walks.
-class enemy final : public blocker {
+class enemy final : public blocker, public enemy_values {
  public:
-  int hp = 0;
-  int maxhp = 0;
-  int at = 0;    ///< Attack.
-  int df = 0;    ///< Defence.
-  int ag = 0;    ///< Agility.
-  int re = 0;    ///< Resistance to magic, in percent.
-  int ex = 0;    ///< The experience that it is worth.
-  int type = 0;  ///< 1 for the undead.
-  enemy_special special = sp_none;
-  int specialver = 0;  ///< The ability works once in this many and one; for a spawner, the kind it leaves.
-
-  bool key = false;   ///< Carries a key, or in one challenge a crystal.
-  bool item = true;   ///< May drop loot.
-  bool dead = false;  ///< Fading away.
-  bool stp = false;   ///< Held back by the demoness's air strike.
-  int gipno = 0;      ///< Strikes left against its neighbours, under temptation.
-  double flash = 0;   ///< The opacity of its white flash.
+  bool key = false;    ///< Carries a key, or in one challenge a crystal.
+  bool item = true;    ///< May drop loot.
+  bool dead = false;   ///< Fading away.
+  bool stp = false;    ///< Held back by the demoness's air strike.
+  bool dkrit = false;  ///< Has had its one duel.
+  int gipno = 0;       ///< Strikes left against its neighbours, under temptation.
+  double flash = 0;    ///< The opacity of its white flash.
   enemy_condition eff = cond_normal;
 
   /// Its kind and values are rolled for the scene as it is created. It is not counted into `enemycol`.
-  explicit enemy(rank of = rank::monster);
+  explicit enemy(rank of = rank::monster) : rank_(of) {}
 
   std::string_view kind() const override { return is_boss() ? "boss" : "enemy1"; }
-  bool is_boss() const;
-  bool undead() const { return type == 1; }
-  bool is_archer() const;
+  bool is_boss() const { return rank_ == rank::boss; }
+  const rank_traits& traits() const;
+  kind_trait trait() const { return is_boss() ? trait_none : trait_of(frame); }
+  bool undead() const { return type == type_undead; }
+  bool is_archer() const { return trait() == trait_archer; }
   /// Where it stands when no blow has nudged it.
-  vec2 home() const;
+  vec2 home() const { return home_; }
+  /// What its resistance leaves of a spell's damage.
+  int resisted(int damage) const;
+
+  void become(int new_kind, const enemy_values& values);
 
   bool has(enemy_status status) const;
   /// Gives a status with its icon, unless it has that one or no slot is free; true if it did.
   bool give(enemy_status status);
   /// Doubles health, attack or defence for as long as the totem stands; once for each of the three.
-  void buff(enemy_status which, totem& source);
+  void buff(enemy_status which, entity& totem);
+  /// With stars over its head.
+  void stun();
+  /// Ends a stun, a freeze and fear, as a blow that lands does.
+  void rouse();
 
   /// Takes health and shows the number over it.
   void hurt(int amount, text_colours colours = text_ink::damage, std::string_view label = {});
+  /// Gives health, up to its maximum.
+  void heal(int amount);
+  /// After a blow: it starts to die, or else recoils and, if it can, replies. True if it replies.
+  bool reel();
   /// Gives the turn back to the monsters in a moment, as after a blow that it survived.
   void reply();
   /// The hero taps it from afar to walk up to it; a boss does not count that tap towards its cast.
-  void approached();
+  void approached() { start(timer::approached, 1); }
 
   /// Takes it out of the level without a kill, to be moved or possessed. `enemycol` stays.
   void vanish();
+
+ private:
+  struct timer {
+    enum { reply, returns_home, fade, stars, sparks, cast_tick, approached, temptation };
+  };
+
+  /// A boss's cast: the player's taps charge it, and it goes off while the rings tick down.
+  struct charged_cast {
+    int kind = 0;  ///< The boss kind whose cast it is, whatever the boss looks like by now.
+    int taps_left = 0;
+    int rings_left = 3;
+  };
+
+  void on_create() override;
+  void on_timer(int which) override;
+  void on_press() override;
+  void on_press_anywhere() override;
+  void on_step() override;
+  void on_draw(canvas& out) const override;
+  void on_destroy() override;
+
+  void fall();
+  void mirror_hero();
+  void show_sparks();
+  void nudge(vec2 way);
+  void show_stars();
+  void mark_minimap();
+  void shed_lapsed_buffs();
+  void strike_neighbour();
+  void charge_cast();
+  void tick_cast();
+
+  rank rank_;
+  vec2 home_;
+  std::array<enemy_status, 4> statuses_{};
+  std::array<handle<entity>, 3> totems_;  ///< Of health, attack and defence.
+  charged_cast cast_;
+  double ash_ = 0;        ///< The opacity of the overlay of death.
+  int false_health_ = 0;  ///< The number that an illusion shows in this frame.
+  bool vanished_ = false;
 };
+
+/// A new monster appears with a flash, and is counted into `enemycol`.
+enemy& call_up_monster(game_world& stage, vec2 at);
 
 /// How a monster's strike ends, which decides who acts next.
 enum class strike_end { plain, stun, frost, web, hero_teleported, blinked };
