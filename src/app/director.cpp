@@ -1,6 +1,7 @@
 // The calls that go up the house.
 
 #include "app/game.h"
+#include "frontend/doors.h"
 
 namespace mirefall {
 
@@ -35,7 +36,7 @@ bool game::is_open(panel which) {
     case panel::achievement:
       return false;
     case panel::doors:
-      return false;
+      return exists<perehod_controll>();
     case panel::game_over:
       return false;
   }
@@ -52,10 +53,12 @@ void game::remove_hints() {}
 
 void game::show_achievement(achievement /*won*/) {}
 
-void game::open_doors() {}
+void game::open_doors() { spawn<opening_doors>(perehod_controll::place); }
 
-void game::close_doors() {}
+void game::close_doors() {
+  if (!exists<closing_doors>()) spawn<closing_doors>(perehod_controll::place);
+}
 
-void game::cancel_closing_doors() {}
+void game::cancel_closing_doors() { destroy_all<closing_doors>(); }
 
 }  // namespace mirefall
