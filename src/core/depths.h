@@ -13,6 +13,7 @@ inline constexpr int screen_spell = -9000;
 inline constexpr int particles = -10000;
 inline constexpr int bottom_bar = -10002;
 inline constexpr int bar_controls = -10003;
+inline constexpr double status_help = bar_controls - 0.5;
 
 // Windows. Each number is the depth of the overlay behind the window; the window is `window_lead` nearer,
 // which leaves room for its parts on either side.

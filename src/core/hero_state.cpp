@@ -73,20 +73,26 @@ void hero_state::take_body(const body_values& body) {
 }
 
 void hero_state::take_frail_body(double health) {
-  leave_body();
-  own_body = body_values{hp, maxhp, at, df};
+  if (own_body) leave_body();
+  own_body = body_values{.hp = hp, .maxhp = maxhp};
   hp = maxhp = health;
+}
+
+void hero_state::leave_frail_body() {
+  if (!own_body) return;
+  hp = own_body->hp;
+  maxhp = own_body->maxhp;
+  own_body.reset();
 }
 
 void hero_state::leave_body() {
   drop_temporary_changes();
-  if (!own_body) return;
-  hp = own_body->hp;
-  maxhp = own_body->maxhp;
-  at = own_body->at;
-  df = own_body->df;
-  own_body.reset();
+  if (own_body && bare_body) {
+    at = own_body->at;
+    df = own_body->df;
+  }
   bare_body = false;
+  leave_frail_body();
 }
 
 std::optional<int> hero_state::slot_of(spell_id spell) const {

@@ -105,8 +105,9 @@ struct hero_state {
 
   /// Plays a body that fights on its own values. Temporary changes are dropped.
   void take_body(const body_values& body);
-  /// Plays a body that brings only its health.
+  /// Plays a body that brings only its health. Temporary changes last through it.
   void take_frail_body(double health);
+  void leave_frail_body();
   /// Gives him his own values back, without temporary changes.
   void leave_body();
 

@@ -23,7 +23,6 @@ class GUI final : public level_entity {
   void on_press() override;
   void on_draw(canvas& out) const override;
 
-  void draw_orbs(canvas& bar) const;
   void draw_status_icons(canvas& bar) const;
   void draw_figures(canvas& bar) const;
 };

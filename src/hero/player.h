@@ -1,11 +1,17 @@
+// The hero. His code lies in five files: player.cpp (his frame and timers), exchange.cpp, charge.cpp,
+// bodies.cpp (death and borrowed bodies) and player_look.cpp.
 #pragma once
+
+#include <optional>
 
 #include "core/text_up.h"
 #include "level/level_entity.h"
 
 namespace mirefall {
 
+class effect_bolvan;
 class enemy;
+enum class strike_end;
 
 /// Whose turn ("hod") it is.
 enum hod_state { hod_lost = -1, hod_enemy = 0, hod_hero = 1, hod_reply = 2 };
@@ -72,7 +78,9 @@ class player final : public level_entity {
   void hide() { look.alpha = 0.5; }
   void reveal() { look.alpha = 1; }
 
-  void show(hero_effect effect);
+  /// One that follows another takes over what is left of its time. A new level also refills him.
+  void show(hero_effect fx);
+  hero_effect shown() const { return fx_; }
   /// The portrait on the bottom bar, for a second.
   void look_glad();
   void look_hurt();
@@ -104,6 +112,85 @@ class player final : public level_entity {
 
   /// What every counted kill does to his weakness, buff, statuses and lost turn.
   void count_kill();
+
+ private:
+  struct charge {
+    handle<enemy> target;
+    vec2 footing;  ///< The centre of the last free tile that he crossed.
+  };
+
+  /// Where a strike has knocked him from, and to.
+  struct recoil {
+    vec2 from;
+    vec2 to;
+  };
+
+  void on_create() override;
+  void on_scene_start() override { mark_on_map(); }
+  void on_timer(int which) override;
+  void on_step() override;
+  void on_path_end() override;
+  void on_collisions() override;
+  void on_draw(canvas& out) const override;
+
+  void record_class();
+  void award_late_achievements();
+  void mark_on_map();
+  void provoke_archers();
+
+  enemy* neighbour(vec2 way) const;
+  void notice_fight_end();
+  void scan_sides();
+  void try_air_strike(enemy& foe);
+  bool may_strike(const enemy& foe) const;
+  void engage(enemy& foe, vec2 way);
+  void halt_scan(int until_timer, int frames);
+  void pass_to_next_side();
+  bool strike_is_due() const;
+  /// False if the strike has moved him or the monster away, which ends his frame.
+  bool take_strike();
+  void lose_turn(strike_end cause);
+  void fade_lost_turn_sign() const;
+  void start_recoil();
+  void end_recoil();
+
+  void watch_charge();
+  void end_charge();
+
+  /// False if he has just risen again, which ends his frame.
+  bool check_death();
+  bool rise_again();
+  void fall();
+  void enter_body(priziv_body body, vec2 at);
+  void enter_fighting_body(priziv_body body, vec2 at, const body_values& values);
+  void return_to_figure();
+  void move_to(vec2 place);
+  void restart_exchange();
+  void watch_for_hatch();
+
+  const sprite_sheet& class_sprite() const;
+  void run_effect();
+  void end_effect();
+  void stir_aura();
+  /// Dead or frozen. The lost one has no such look.
+  void draw_stricken(canvas& out, int frame_offset, const sprite_sheet& puppet_overlay) const;
+
+  vec2 foe_side_;                 ///< The step from him to the engaged neighbour.
+  bool air_strike_used_ = false;  ///< In this fight.
+  std::optional<recoil> recoil_;
+  std::optional<charge> charge_;
+
+  bool fallen_ = false;  ///< This death has had its chance of a revival.
+  handle<effect_bolvan> figure_;
+  bool puppet_key_ = false;  ///< The possessed monster carries a key.
+
+  hero_effect fx_ = fx_none;
+  bool level_gained_ = false;  ///< The refill and its text are still to come.
+  vec2 aura_shift_;
+  vec2 echo_shift_;  ///< Of the raging warrior's double, which is drawn behind him.
+
+  std::optional<tile> marked_tile_;  ///< Where the minimap shows him.
+  bool played_every_class_ = false;
 };
 
 }  // namespace mirefall
