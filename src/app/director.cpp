@@ -2,10 +2,13 @@
 
 #include "app/game.h"
 #include "frontend/doors.h"
+#include "hero/player.h"
 
 namespace mirefall {
 
-void game::hold_hero() {}
+void game::hold_hero() {
+  if (auto* hero = first<player>()) hero->go = true;
+}
 
 void game::stop_hero() {}
 

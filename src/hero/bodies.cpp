@@ -2,7 +2,6 @@
 // it, he comes back to his waiting figure with his own values.
 
 #include "core/arithmetic.h"
-#include "core/message.h"
 #include "dungeon/banners.h"
 #include "dungeon/loot.h"
 #include "dungeon/luck.h"
@@ -69,11 +68,6 @@ bool player::rise_again() {
 void player::fall() {
   boy = false;
   if (std::exchange(fallen_, true)) return;
-
-  // The dead go down no hatch.
-  stage().destroy_all<message>();
-  stage().cancel_closing_doors();
-
   if (stage().in_scene(scene::challenge)) return level().fail_challenge();
   if (global().difficulty != easy) stage().saves.delete_slot(global().char_);
   spawn<game_over>(pos);
@@ -151,7 +145,7 @@ void player::lose_body() {
   if (priziv == body_puppet) {
     // The monster that it was is gone, and the level must not wait for it or its key.
     if (level().enemycol > 0) --level().enemycol;
-    if (puppet_key_) drop_key(stage(), tile_centre(pos));
+    if (puppet_key_) (stage().challenge() == challenge_fairies ? drop_crystal : drop_key)(*this);
   }
   if (running(timer::lost_one_returns)) go = false;
   cancel(timer::lost_one_returns);

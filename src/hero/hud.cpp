@@ -78,7 +78,8 @@ void GUI::draw_figures(canvas& bar) const {
   const hero_record& played = global();
   const double earned = played.exup > 0 ? std::min(played.ex / played.exup, 1.0) : 0;
   if (earned > 0)
-    bar.sprite_part(sprite::exp, 0, rect::sized({}, sprite::exp.width * earned, sprite::exp.height), {180, 244});
+    bar.sprite_part(sprite::exp, 0, rect::sized({}, sprite::exp.width * earned, sprite::exp.height),
+                    {180, 244});
 
   text_style style{.font = &font::font2, .alignment = align::centre, .fill = coin_yellow};
   bar.text(std::to_string(played.gold), {62, 238}, style);

@@ -111,7 +111,8 @@ void player::provoke_archers() {
     enemy* archer = stage().nearest<enemy>(pos, [&](const enemy& monster) {
       return monster.bounds().crossed_by(pos, pos + way * archer_range) && !monster.is_boss();
     });
-    if (archer == nullptr || !can_shoot(*archer) || gap(bounds(), archer->bounds()) <= archer_least_gap) continue;
+    if (archer == nullptr || !can_shoot(*archer) || gap(bounds(), archer->bounds()) <= archer_least_gap)
+      continue;
 
     const vec2 abreast = way.y == 0 ? vec2{archer->pos.x, pos.y} : vec2{pos.x, archer->pos.y};
     if (level().wall_between(pos, abreast)) continue;
@@ -135,7 +136,7 @@ void player::drop_weapon() {
   const item_stack weapon = global().items.take(place::ekip(ekip_weapon));
   if (weapon.empty()) return;
   global().update_maxima();
-  drop_weapon_at(stage(), pos, weapon);
+  drop_at_feet(*this, weapon);
 }
 
 }  // namespace mirefall

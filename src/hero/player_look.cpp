@@ -135,7 +135,8 @@ void player::on_draw(canvas& out) const {
   } else {
     level_entity::on_draw(out);
   }
-  if (buffed) out.sprite(*picture, own.aura_frame, pos + aura_shift_, {.scale = look.scale, .alpha = own.aura_alpha});
+  if (buffed)
+    out.sprite(*picture, own.aura_frame, pos + aura_shift_, {.scale = look.scale, .alpha = own.aura_alpha});
 }
 
 void player::draw_stricken(canvas& out, int frame_offset, const sprite_sheet& puppet_overlay) const {

@@ -20,11 +20,14 @@ struct status_row {
 /// In the order of `status_kind`.
 constexpr auto statuses = std::to_array<status_row>({
     {.picture = &sprite::effect_poison,
-     .description = {"The hero gets additional#poison damage in battle", "Герой получает доп.урон#ядом в бою"}},
+     .description = {"The hero gets additional#poison damage in battle",
+                     "Герой получает доп.урон#ядом в бою"}},
     {.picture = &sprite::effect_fire,
-     .description = {"The hero gets additional#fire damage in battle", "Герой получает доп.урон#огнем в бою"}},
+     .description = {"The hero gets additional#fire damage in battle",
+                     "Герой получает доп.урон#огнем в бою"}},
     {.picture = &sprite::effect_blood,
-     .description = {"The hero gets additional#physical damage in battle", "Герой получает доп.#физический урон в бою"}},
+     .description = {"The hero gets additional#physical damage in battle",
+                     "Герой получает доп.#физический урон в бою"}},
     {.picture = &sprite::effect_brain,
      .description = {"Ability to spend twice#as much mana", "Способности расходуют#в два раза больше маны"}},
     {.picture = &sprite::effect_perelom,
@@ -41,13 +44,15 @@ constexpr auto statuses = std::to_array<status_row>({
      .description = {"Increases the strength#of the hero twice as", "Увеличивает силу#героя в два раза"},
      .raises = characteristic::strength},
     {.picture = &sprite::effect_durabil,
-     .description = {"Increases the durability#of the hero twice as", "Увеличивает стойкость#героя в два раза"},
+     .description = {"Increases the durability#of the hero twice as",
+                     "Увеличивает стойкость#героя в два раза"},
      .raises = characteristic::durability},
     {.picture = &sprite::effect_agil,
      .description = {"Increases the agility#of the hero twice as", "Увеличивает ловкость#героя в два раза"},
      .raises = characteristic::agility},
     {.picture = &sprite::effect_resist,
-     .description = {"Increases the resistance#of the hero twice as", "Увеличивает сопротивление#героя в два раза"},
+     .description = {"Increases the resistance#of the hero twice as",
+                     "Увеличивает сопротивление#героя в два раза"},
      .raises = characteristic::resistance},
 });
 static_assert(statuses.size() == effect_resist + 1);
@@ -154,7 +159,8 @@ void rebuild_temporary_changes(game_world& stage) {
   stage.global.drop_temporary_changes();
   if (hero.brs != brs_none) change_all(stage.global, buff_share);
   if (hero.prev != 0) apply_weakness(stage.global);
-  for (const status_kind kind : {effect_proklyat, effect_strengh, effect_durabil, effect_resist, effect_agil}) {
+  for (const status_kind kind :
+       {effect_proklyat, effect_strengh, effect_durabil, effect_resist, effect_agil}) {
     if (has_status(stage, kind)) apply_status(stage.global, kind);
   }
 }
