@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "frontend/doors.h"
 #include "hero/player.h"
+#include "level/maze_ctrl.h"
 
 namespace mirefall {
 
@@ -10,9 +11,13 @@ void game::hold_hero() {
   if (auto* hero = first<player>()) hero->go = true;
 }
 
-void game::stop_hero() {}
+void game::stop_hero() {
+  if (auto* level = first<maze_ctrl>()) level->stop_hero();
+}
 
-void game::free_hero(int /*after_frames*/) {}
+void game::free_hero(int after_frames) {
+  if (auto* level = first<maze_ctrl>()) level->free_hero(after_frames);
+}
 
 void game::open_bag() {}
 

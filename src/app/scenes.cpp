@@ -5,7 +5,7 @@
 #include "app/game.h"
 #include "core/controller_duties.h"
 #include "core/music.h"
-#include "level/tiles.h"
+#include "level/maze_ctrl.h"
 
 namespace mirefall {
 namespace {
@@ -33,9 +33,10 @@ void build_map(game_world& /*stage*/) {}
 
 void build_closing_story(game_world& /*stage*/) {}
 
-void build_challenge(game_world& /*stage*/) {}
-
-void build_mazeroom(game_world& stage) { start_dungeon_music(stage); }
+void build_mazeroom(game_world& stage) {
+  build_level(stage);
+  start_dungeon_music(stage);
+}
 
 /// In the order of `scene`.
 constexpr auto scenes = std::to_array<scene_row>({
@@ -46,7 +47,7 @@ constexpr auto scenes = std::to_array<scene_row>({
     {"charselect", build_charselect},
     {"map", build_map},
     {"mazeroom", build_mazeroom, dungeon_size},
-    {"challenge", build_challenge, dungeon_size},
+    {"challenge", build_level, dungeon_size},
     {"book2", build_closing_story},
     {"book3", build_closing_story},
     {"book4", build_closing_story},

@@ -11,6 +11,7 @@ inline constexpr int ground = 100;  ///< The hatch and traps.
 inline constexpr int projectile = -5000;
 inline constexpr int screen_spell = -9000;
 inline constexpr int particles = -10000;
+inline constexpr int countdown = -10001;
 inline constexpr int bottom_bar = -10002;
 inline constexpr int bar_controls = -10003;
 inline constexpr double status_help = bar_controls - 0.5;

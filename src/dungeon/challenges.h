@@ -5,6 +5,7 @@
 
 #include "catalogue/item.h"
 #include "core/codes.h"
+#include "level/level_recipe.h"
 #include "media/language.h"
 #include "platform/resources.h"
 
@@ -28,6 +29,9 @@ struct challenge_row {
   phrase description{};
   challenge_portrait portrait{};
   challenge_prize prize{};
+  level_recipe build{};
+  challenge_goal goal = challenge_goal::kill_all;
+  challenge_twist twist = challenge_twist::none;
 };
 
 /// Not for `no_challenge`.

@@ -1,6 +1,7 @@
 #include "level/level_plan.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "level/maze.h"
 

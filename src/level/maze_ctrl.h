@@ -9,6 +9,8 @@
 
 namespace mirefall {
 
+class enemy;
+
 /// Where a crystal of challenges 4 and 8 is.
 enum crystal_state { crystal_hidden, crystal_carried, crystal_set };
 
@@ -93,13 +95,18 @@ class maze_ctrl final : public level_entity {
   void on_step() override;
   void on_draw(canvas& out) const override;
 
+  void end_hold();
+
   // level_build.cpp
+  void lay_tiles();
+  void create_hero(vec2 at);
   void create(const placement& placed);
 
   // level_taps.cpp
-  bool takes_walking_taps() const;
-  void walking_tap(vec2 point);
-  void set_off(vec2 point, path_grid::goal end);
+  bool takes_walking_tap() const;
+  void tap_floor();
+  void tap_monster(enemy& foe);
+  void set_off(path_grid::goal end);
 
   // level_goals.cpp
   void watch_challenge();

@@ -7,6 +7,9 @@
 namespace mirefall {
 namespace {
 
+/// How far a sleeper's picture may reach beyond its box.
+constexpr double overhang = 16;
+
 /// An entity without a box counts as a point.
 bool wholly_outside(const entity& e, const rect& area) {
   const rect box = e.bounds();
@@ -137,9 +140,14 @@ void world::follow_target() {
 
 void world::draw() {
   back_to_front_.clear();
-  each_awake([&](const entity& e) {
-    if (e.visible) back_to_front_.push_back(&e);
-  });
+  // The view has moved since the sleepers were woken, and those that it now shows would leave a gap.
+  const rect view = now_->view.area();
+  const rect in_sight{view.left - overhang, view.top - overhang, view.right + overhang,
+                      view.bottom + overhang};
+  for (const entity* e : now_->entities.everyone()) {
+    const bool shown = e->awake() || (e->alive() && e->bounds().overlaps(in_sight));
+    if (shown && e->visible) back_to_front_.push_back(e);
+  }
   std::ranges::stable_sort(back_to_front_, std::greater{}, &entity::depth);
 
   picture_.clear();

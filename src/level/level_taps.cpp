@@ -1,0 +1,65 @@
+// What a press on the level does. A blow at a neighbour, and the use of an object beside the hero, belong to
+// what is pressed, which has heard the press by now.
+
+#include "dungeon/dungeon_object.h"
+#include "dungeon/item_find.h"
+#include "enemies/enemy.h"
+#include "hero/hud.h"
+#include "hero/player.h"
+#include "level/maze_ctrl.h"
+#include "spells/casting.h"
+
+namespace mirefall {
+namespace {
+
+/// A monster further away than this is walked up to; the nearest such stands diagonally.
+constexpr double striking_distance = 100;
+constexpr int fresh_walk_frames = frames_per_second / 2;
+
+}  // namespace
+
+void maze_ctrl::on_press_anywhere() {
+  if (stage().modal()) return;
+  if (hero().spell != no_spell) return cast_armed_spell(stage(), pointer());
+  if (!takes_walking_tap()) return;
+
+  if (enemy* foe = stage().at_point<enemy>(pointer())) {
+    tap_monster(*foe);
+  } else {
+    tap_floor();
+  }
+}
+
+bool maze_ctrl::takes_walking_tap() const {
+  const bool recoiling = !stage().view().target.is(hero());
+  const bool on_a_bar = top_bar_box.contains(stage().finger()) || bottom_bar_box.contains(stage().finger());
+  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar;
+}
+
+void maze_ctrl::tap_floor() {
+  const vec2 point = pointer();
+  if (hero().press || hero().bounds().contains(point) || wall_at(point)) return;
+  if (stage().at_point<item_find>(point) != nullptr) return;
+
+  auto* object = stage().at_point<dungeon_object>(point);
+  if (object != nullptr) object->arm();
+  hero().enstep = 0;
+  hero().find = false;
+  set_off(object != nullptr ? path_grid::goal::may_be_blocked : path_grid::goal::must_be_free);
+}
+
+void maze_ctrl::tap_monster(enemy& foe) {
+  if (distance(hero().pos, foe.pos) <= striking_distance) return;
+  foe.approached();
+  set_off(path_grid::goal::may_be_blocked);
+}
+
+void maze_ctrl::set_off(path_grid::goal end) {
+  if (hero().boy) hero().break_off();
+  if (!pth) pth = compute(pointer(), end);
+  if (running(timer::frees_hero)) return;
+  freed_by_window_ = false;
+  start(timer::frees_hero, fresh_walk_frames);
+}
+
+}  // namespace mirefall
