@@ -30,7 +30,9 @@ class bitmap_cache {
     return entries_.emplace(key, std::move(made)).first->second.bitmaps;
   }
 
-  void end_picture() {
+  /// Tells whether anything was dropped.
+  bool end_picture() {
+    const std::size_t before = bytes_;
     while (bytes_ > budget_) {
       const auto oldest =
           std::ranges::min_element(entries_, {}, [](const auto& e) { return e.second.last_used; });
@@ -39,6 +41,7 @@ class bitmap_cache {
       entries_.erase(oldest);
     }
     ++picture_;
+    return bytes_ < before;
   }
 
  private:

@@ -11,6 +11,18 @@ constexpr int channel_count = 32;
 constexpr int every_channel = -1;
 constexpr int free_channel = -1;
 constexpr int for_ever = -1;
+constexpr int frames_kept_idle = 5 * frames_per_second;
+
+bool sounds_on(int channel, const Mix_Chunk* effect) {
+  return Mix_Playing(channel) && Mix_GetChunk(channel) == effect;
+}
+
+bool sounding(const Mix_Chunk* effect) {
+  for (int channel = 0; channel < channel_count; ++channel) {
+    if (sounds_on(channel, effect)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -32,9 +44,9 @@ void mixer::play(const sound_list& commands) {
   if (!has_device_) return;
   for (const sound_command& command : commands) obey(command);
   for (auto& [clip, state] : voices_) {
-    if (state.fade_frames == 0) continue;
-    state.gain += (state.target_gain - state.gain) / state.fade_frames--;
-    apply_gain(*clip, state);
+    fade(*clip, state);
+    if (state.effect && ++state.idle_frames > frames_kept_idle && !sounding(state.effect.get()))
+      state.effect.reset();
   }
 }
 
@@ -83,15 +95,22 @@ void mixer::start(const sound_clip& clip, bool looping) {
   }
   if (!state.effect) state.effect.reset(checked(Mix_LoadWAV(file.c_str()), "load " + file));
   apply_gain(clip, state);
+  state.idle_frames = 0;
   Mix_PlayChannel(free_channel, state.effect.get(), looping ? for_ever : 0);
 }
 
 void mixer::stop(const sound_clip& clip) {
   if (&clip == track_) Mix_HaltMusic();
   const Mix_Chunk* effect = voices_[&clip].effect.get();
-  for (int channel = 0; effect && channel < channel_count; ++channel) {
-    if (Mix_GetChunk(channel) == effect) Mix_HaltChannel(channel);
+  for (int channel = 0; channel < channel_count; ++channel) {
+    if (sounds_on(channel, effect)) Mix_HaltChannel(channel);
   }
+}
+
+void mixer::fade(const sound_clip& clip, voice& state) const {
+  if (state.fade_frames == 0) return;
+  state.gain += (state.target_gain - state.gain) / state.fade_frames--;
+  apply_gain(clip, state);
 }
 
 void mixer::apply_gain(const sound_clip& clip, const voice& state) const {

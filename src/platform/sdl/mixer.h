@@ -10,7 +10,8 @@
 
 namespace mirefall {
 
-/// Plays sound commands. Effects load on first use and tracks are streamed; with no device it is silent.
+/// Plays sound commands. Effects load on use and go when long unused; tracks are streamed. With no device
+/// it is silent.
 class mixer {
  public:
   explicit mixer(asset_folder assets);
@@ -29,11 +30,13 @@ class mixer {
     double gain = 1;
     double target_gain = 1;
     int fade_frames = 0;  ///< Left until the gain reaches its target.
+    int idle_frames = 0;  ///< Since the effect was last started.
   };
 
   void obey(const sound_command& command);
   void start(const sound_clip& clip, bool looping);
   void stop(const sound_clip& clip);
+  void fade(const sound_clip& clip, voice& state) const;
   void apply_gain(const sound_clip& clip, const voice& state) const;
 
   asset_folder assets_;

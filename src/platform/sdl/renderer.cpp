@@ -4,10 +4,21 @@
 
 #include "platform/sdl/sdl.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace mirefall {
 namespace {
 
 constexpr std::size_t text_budget = std::size_t{2} << 20;
+
+/// Sheets come and go by the megabyte, and the allocator would otherwise sit on the holes that they leave.
+void hand_back_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -38,7 +49,7 @@ bool renderer::render(const draw_list& list) {
   picture_.clear();
   for (const draw_command& command : list) std::visit([this](const auto& each) { draw(each); }, command);
   drawn_ = list;
-  sheets_.end_picture();
+  if (sheets_.end_picture()) hand_back_free_memory();
   texts_.end_picture();
   return true;
 }
