@@ -48,9 +48,9 @@ class enemy final : public blocker, public enemy_values {
   std::string_view kind() const override { return is_boss() ? "boss" : "enemy1"; }
   bool is_boss() const { return rank_ == rank::boss; }
   const rank_traits& traits() const;
-  kind_trait trait() const { return is_boss() ? trait_none : trait_of(frame); }
+  kind_trait trait() const { return is_boss() ? kind_trait::none : trait_of(frame); }
   bool undead() const { return type == type_undead; }
-  bool is_archer() const { return trait() == trait_archer; }
+  bool is_archer() const { return trait() == kind_trait::archer; }
   /// Where it stands when no blow has nudged it.
   vec2 home() const { return home_; }
   /// What its resistance leaves of a spell's damage.
@@ -104,7 +104,7 @@ class enemy final : public blocker, public enemy_values {
 
   void fall();
   void mirror_hero();
-  void show_sparks();
+  void fade();
   void nudge(vec2 way);
   void show_stars();
   void mark_minimap();
@@ -112,6 +112,7 @@ class enemy final : public blocker, public enemy_values {
   void strike_neighbour();
   void charge_cast();
   void tick_cast();
+  bool disguised() const;
 
   rank rank_;
   vec2 home_;

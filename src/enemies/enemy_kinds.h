@@ -1,6 +1,8 @@
 // What monsters and bosses are as they come into being: their kinds, and the values rolled for them.
 #pragma once
 
+#include <optional>
+
 #include "core/game_world.h"
 #include "enemies/enemy_special.h"
 
@@ -21,9 +23,10 @@ enum enemy_kind : int {
 };
 
 /// What a kind does beside its ability. It goes with the look: a transformed monster loses it.
-enum kind_trait { trait_none, trait_archer, trait_lightning, trait_magic_shot, trait_thorns, trait_target };
+enum class kind_trait { none, archer, lightning, magic_shot, thorns };
 
-enum enemy_type : int { type_plain = 0, type_undead = 1, type_slime = 2, type_lord = 7, type_brute = 8 };
+/// Worn items guard against the undead and against type 2; no rule reads the last two.
+enum enemy_type : int { type_plain = 0, type_undead = 1, type2 = 2, type7 = 7, type8 = 8 };
 
 struct enemy_values {
   int hp = 0;

@@ -1,0 +1,41 @@
+#include "enemies/razboy_metka.h"
+
+#include "dungeon/dungeon_object.h"
+#include "enemies/enemy.h"
+#include "hero/effect_bolvan.h"
+#include "hero/player.h"
+#include "level/maze_ctrl.h"
+
+namespace mirefall {
+
+void razboy_metka::on_step() {
+  if (level().enemycol < 0) {
+    destroy();
+  } else if (!anything_in_reach()) {
+    activ = false;
+  } else if (!activ && !stood_on()) {
+    activ = true;
+    enemy& lurker = call_up_monster(stage(), pos);
+    if (stage().challenge() == challenge_strayed) lurker.frame = kind_bandit;
+  }
+}
+
+bool razboy_metka::anything_in_reach() const {
+  constexpr double reach = 80;
+  const auto in_line = [&](const entity& other) {
+    const rect body = other.bounds();
+    return body.crossed_by(pos - vec2{reach, 0}, pos + vec2{reach, 0}) ||
+           body.crossed_by(pos - vec2{0, reach}, pos + vec2{0, reach});
+  };
+  const auto on_spot = [&](const enemy& monster) { return monster.bounds().contains(pos); };
+  return in_line(hero()) || stage().all_with_sleepers<enemy>().find(on_spot) != nullptr ||
+         stage().all_with_sleepers<dungeon_object>().find(in_line) != nullptr;
+}
+
+bool razboy_metka::stood_on() const {
+  const auto here = [&](const entity& body) { return body.bounds().contains(pos); };
+  return hero().bounds().overlaps(bounds()) ||
+         stage().all_with_sleepers<effect_bolvan>().find(here) != nullptr;
+}
+
+}  // namespace mirefall
