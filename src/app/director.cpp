@@ -1,6 +1,7 @@
 // The calls that go up the house.
 
 #include "app/game.h"
+#include "dungeon/banners.h"
 #include "frontend/doors.h"
 #include "hero/player.h"
 #include "level/maze_ctrl.h"
@@ -46,7 +47,7 @@ bool game::is_open(panel which) {
     case panel::doors:
       return exists<perehod_controll>();
     case panel::game_over:
-      return false;
+      return exists<game_over>();
   }
   return false;
 }

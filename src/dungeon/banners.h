@@ -9,6 +9,7 @@ namespace mirefall {
 /// A banner's way from the middle of the view out through its top, ever faster.
 class banner_rise {
  public:
+  void begin(game_entity& banner) const;
   void step(game_entity& banner);
   bool out_of_sight() const { return height_ > 400; }
 

@@ -7,14 +7,13 @@ namespace mirefall {
 /// A chalice's frame.
 enum chasha_kind { chasha_hp, chasha_mana, chasha_empty };
 
-/// A chalice: it fills health or mana once, and stands empty from then on. It clears the walls around it.
+/// A chalice: it fills health or mana once, and stands empty from then on.
 class chasha final : public dungeon_object {
  public:
   chasha();
   std::string_view kind() const override { return "chasha"; }
 
   bool usable() const override { return frame != chasha_empty; }
-  bool blocks_for_good() const override { return true; }
 
  private:
   // Rows of the picture, between which the drink lies.
@@ -27,6 +26,8 @@ class chasha final : public dungeon_object {
   void on_own_timer() override;
   void on_step() override;
   void on_draw(canvas& out) const override;
+
+  bool draining() const { return frame == chasha_empty && pusto_ < bottom; }
 
   int drink_ = chasha_empty;  ///< The frame that it had when full.
   int pusto_ = brim;          ///< How many rows from the top are empty.

@@ -30,8 +30,6 @@ class dungeon_object : public blocker {
 
   /// Whether a use would do anything, were the hero free and beside it.
   virtual bool usable() const = 0;
-  /// Whether a way to the hatch or a goal must go round it, as the hero may never get it off its tile.
-  virtual bool blocks_for_good() const { return false; }
 
  protected:
   /// A subclass numbers its timers from `first_own`, and hears them in `on_own_timer`.
@@ -47,6 +45,8 @@ class dungeon_object : public blocker {
   /// `dmap_none` keeps it off the minimap.
   virtual dmap_code map_code() const = 0;
   virtual void on_own_timer() {}
+
+  bool pressed_through_bar() const;
 
   // A subclass that overrides these calls them too.
   void on_create() override;

@@ -44,6 +44,7 @@ class gui_slotmachin final : public window {
   void start_reel();
   void turn_reel();
   void let_in_symbol(double y);
+  void set_speed(int speed);
   void pay(reel_symbol prize) const;
 
   reel_state state_ = reel_state::waiting;

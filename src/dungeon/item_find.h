@@ -67,6 +67,8 @@ class bag_find final : public item_find {
   void on_press() override;
   void on_step() override;
 
+  /// Whether the bag could be opened for it now.
+  bool hero_may_rummage() const;
   void store();
   void lie_down();
   void add_to_collection() const;

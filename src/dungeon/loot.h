@@ -35,9 +35,9 @@ void drop_equipment(const game_entity& source);
 /// Leaves what was knocked out of the hero's hand at his feet, where it lies until it is tapped.
 void drop_at_feet(const game_entity& hero, const item_stack& lost);
 
-/// `dunge` is the level of the dungeon.
+/// What a pickup of a type holds on a level of the dungeon.
 item_id random_item(random_source& dice, item_type type, int dunge);
 /// Any item of one sheet.
-item_id random_item(random_source& dice, item_type type, item_tier tier);
+item_id any_item(random_source& dice, item_type type, item_tier tier);
 
 }  // namespace mirefall

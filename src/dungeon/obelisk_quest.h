@@ -13,7 +13,6 @@ class obelisk_quest final : public dungeon_object {
   std::string_view kind() const override { return "obelisk_quest"; }
 
   bool usable() const override { return frame < colours; }
-  bool blocks_for_good() const override { return true; }
 
  private:
   void use() override;

@@ -15,8 +15,7 @@ struct offer {
   bool sold_out() const { return col <= 0; }
 };
 
-/// A merchant, card player, smith or alchemist. He clears the walls around him, and only a tap from beside
-/// him opens his window.
+/// A merchant, card player, smith or alchemist. Only a tap from beside him opens his window.
 class shop final : public dungeon_object {
  public:
   /// His for the whole level; his window sells from it.
@@ -30,7 +29,6 @@ class shop final : public dungeon_object {
   int skidka() const;
 
   bool usable() const override;
-  bool blocks_for_good() const override { return true; }
 
  private:
   void use() override;

@@ -4,6 +4,8 @@
 
 namespace mirefall {
 
+struct challenge_prize;
+
 /// A chest's frame.
 enum chest_state { chest_closed, chest_open, chest_locked };
 
@@ -44,7 +46,6 @@ class sunduk2 final : public chest {
   std::string_view kind() const override { return "sunduk2"; }
 
   bool usable() const override;
-  bool blocks_for_good() const override { return true; }
 
  private:
   void use() override;
@@ -59,15 +60,14 @@ class sunduk_prize final : public chest {
   sunduk_prize();
   std::string_view kind() const override { return "sunduk_prize"; }
 
-  bool blocks_for_good() const override { return frame == chest_locked; }
-
  private:
   void use() override;
   bool emptied() const override;
   void on_create() override;
   void on_own_timer() override { frame = chest_closed; }
 
-  void unlock();
+  const challenge_prize& prize() const;
+  void try_keys();
 
   std::size_t prizes_given_ = 0;
 };
