@@ -5,6 +5,13 @@
 #include "frontend/doors.h"
 #include "hero/player.h"
 #include "level/maze_ctrl.h"
+#include "meta/achiv_sunduk.h"
+#include "meta/guid.h"
+#include "meta/help_panel.h"
+#include "screens/gui_craft.h"
+#include "screens/gui_karti.h"
+#include "screens/gui_locationmap.h"
+#include "screens/gui_pause.h"
 
 namespace mirefall {
 
@@ -28,22 +35,22 @@ void game::lay_out_icons() {}
 
 void game::open_skills() {}
 
-void game::open_crafting(craft_mode /*mode*/) {}
+void game::open_crafting(craft_mode mode) { spawn<gui_craft>({}, mode); }
 
-void game::open_cards() {}
+void game::open_cards() { spawn<gui_karti>({}); }
 
-void game::open_level_map() {}
+void game::open_level_map() { spawn<gui_locationmap>({}); }
 
-void game::open_pause() {}
+void game::open_pause() { spawn<gui_pause>({}); }
 
 bool game::is_open(panel which) {
   switch (which) {
     case panel::bag:
       return false;
     case panel::guide:
-      return false;
+      return exists<guid>();
     case panel::achievement:
-      return false;
+      return exists<achiv_sunduk>() || exists<achiv_queue>();
     case panel::doors:
       return exists<perehod_controll>();
     case panel::game_over:
@@ -52,15 +59,18 @@ bool game::is_open(panel which) {
   return false;
 }
 
-bool game::show_guide(guide_chain /*chain*/) { return false; }
+bool game::show_guide(guide_chain chain) { return guid::show(*this, chain); }
 
-void game::show_hint(hint_kind /*kind*/) {}
+void game::show_hint(hint_kind kind) { help_panel::show(*this, kind); }
 
-std::optional<hint_kind> game::oldest_hint() { return std::nullopt; }
+std::optional<hint_kind> game::oldest_hint() {
+  const auto* oldest = first<help_panel>();
+  return oldest != nullptr ? std::optional{oldest->hint()} : std::nullopt;
+}
 
-void game::remove_hints() {}
+void game::remove_hints() { destroy_all<help_panel>(); }
 
-void game::show_achievement(achievement /*won*/) {}
+void game::show_achievement(achievement won) { achiv_queue::add(*this, won); }
 
 void game::open_doors() { spawn<opening_doors>(perehod_controll::place); }
 

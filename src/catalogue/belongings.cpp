@@ -117,12 +117,12 @@ void belongings::repair() {
 }
 
 int belongings::count_of(craft_material material) const {
-  const auto pile = find_stack(item_craft, material_id(material));
+  const auto pile = last_pile_of(material);
   return pile ? (*this)[*pile].count : 0;
 }
 
 void belongings::spend(craft_material material, int units) {
-  if (const auto pile = find_stack(item_craft, material_id(material))) use(*pile, units);
+  if (const auto pile = last_pile_of(material)) use(*pile, units);
 }
 
 bool belongings::operator==(const belongings& other) const {
@@ -140,6 +140,13 @@ std::optional<place> belongings::find_stack(item_type type, item_id id) const {
   }
   for (int cell = 1; cell <= bag_cells; ++cell) {
     if (matches(bag_[cell])) return place::bag(cell);
+  }
+  return std::nullopt;
+}
+
+std::optional<place> belongings::last_pile_of(craft_material material) const {
+  for (int cell = bag_cells; cell >= 1; --cell) {
+    if (bag_[cell].type == item_craft && bag_[cell].frame == material) return place::bag(cell);
   }
   return std::nullopt;
 }

@@ -110,6 +110,7 @@ class belongings {
   /// item then fits its type.
   void repair();
 
+  /// Should a material lie in several cells, these two know only the last.
   int count_of(craft_material material) const;
   void spend(craft_material material, int units);
 
@@ -151,6 +152,7 @@ class belongings {
   }
 
   std::optional<place> find_stack(item_type type, item_id id) const;
+  std::optional<place> last_pile_of(craft_material material) const;
   item_stack exchange(place where, item_stack stack);
   void write(item_stack& held, const item_stack& stack);
   void apply_bonuses(int slot, int sign);

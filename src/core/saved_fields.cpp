@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/recipes.h"
+
 namespace mirefall {
 
 saved_field field_of(const saved_item_field& item) {
@@ -42,6 +44,14 @@ void for_each_member(const global_controll& global, const member_visitor& visit)
   show("challengeselect", global.challengeselect);
   show("challengego", global.challengego);
   show("debug", global.debug);
+
+  const auto show_recipes = [&](std::string_view name, craft_mode mode, craft_material recipe::*material) {
+    for (const recipe& each : recipes(mode)) visit(name, true, each.*material);
+  };
+  show_recipes("craft1", smith_mode, &recipe::first);
+  show_recipes("craft2", smith_mode, &recipe::second);
+  show_recipes("craft1z", alchemist_mode, &recipe::first);
+  show_recipes("craft2z", alchemist_mode, &recipe::second);
 }
 
 }  // namespace mirefall

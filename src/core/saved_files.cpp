@@ -11,7 +11,6 @@ namespace {
 
 constexpr char scrambler_key = 0x5A;
 constexpr std::string_view temporary_name = "anif316svw6w.zjtp";
-constexpr int last_chain_flag = 10;
 
 /// One file in memory, between its reading and its writing.
 class open_file {

@@ -29,6 +29,8 @@ class saved_files {
  public:
   static constexpr std::string_view options_name = "options.ini";
   static constexpr std::string_view progress_name = "progress.vqr";
+  /// The tutorial flags from 0 to this one are the guide's, and are written together.
+  static constexpr int last_chain_flag = 10;
   static std::string slot_name(hero_class of);
 
   /// Turns the text of the progress file or a slot into its bytes on disk, and back.

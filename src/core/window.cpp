@@ -10,10 +10,11 @@ constexpr double fade_start = 0.6;
 constexpr double fade_step = 0.01;
 
 /// Of two at one depth the newer, which is drawn over the other.
-const window* front_window(game_world& stage) {
+template <class Test>
+const window* front_window(game_world& stage, Test counts) {
   const window* front = nullptr;
   for (const window& open : stage.all<window>()) {
-    if (open.visible && (front == nullptr || open.depth <= front->depth)) front = &open;
+    if (open.visible && counts(open) && (front == nullptr || open.depth <= front->depth)) front = &open;
   }
   return front;
 }
@@ -25,7 +26,10 @@ window::window(int overlay_depth, hero_hold hold) : hold_(hold) {
   depth = overlay_depth - layer::window_lead;
 }
 
-bool window::in_front() const { return !stage().touch_spent() && front_window(stage()) == this; }
+bool window::in_front() const {
+  const auto listens = [](const window& open) { return open.takes_finger(); };
+  return !stage().touch_spent() && front_window(stage(), listens) == this;
+}
 
 void window::on_create() {
   auto* overlay = stage().first<window_overlay>();
@@ -74,7 +78,8 @@ void window_overlay::on_step() {
 }
 
 void window_overlay::move_behind_front_window() {
-  if (const window* front = front_window(stage())) depth = front->depth + layer::window_lead;
+  const window* front = front_window(stage(), [](const window&) { return true; });
+  if (front != nullptr) depth = front->depth + layer::window_lead;
 }
 
 }  // namespace mirefall

@@ -123,7 +123,8 @@ void achiv_queue::add(game_world& stage, achievement won) {
 }
 
 void achiv_queue::show_next() {
-  if (stage().exists<achiv_sunduk>() || stage().is_open(panel::doors) || stage().is_open(panel::guide)) return;
+  if (stage().exists<achiv_sunduk>() || stage().is_open(panel::doors) || stage().is_open(panel::guide))
+    return;
   spawn<achiv_sunduk>({}, waiting_.front());
   waiting_.pop_front();
   if (waiting_.empty()) destroy();

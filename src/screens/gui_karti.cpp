@@ -89,7 +89,7 @@ void gui_karti::deal() {
 
 void gui_karti::shuffle() {
   const int losing = dice().integer(0, card_count - 1);
-  for (int n = 0; karta& card : stage().all<karta>()) {
+  for (int n = 0; karta & card : stage().all<karta>()) {
     card.lay_face_down();
     card.dead = n++ == losing;
   }

@@ -42,7 +42,8 @@ void gui_pause::on_draw(canvas& out) const {
   for (const button* control : {&resume_, &main_menu_, &heroes_, &options_}) control->draw(face, lang());
   face.shadowed_text(warning_title[lang()], {-118, 104}, {.font = &font::font1, .fill = ink::heading},
                      ink::parchment);
-  face.shadowed_text(warning[lang()], {-118, 128}, {.font = &font::font2, .fill = ink::prose}, ink::parchment);
+  face.shadowed_text(warning[lang()], {-118, 128}, {.font = &font::font2, .fill = ink::prose},
+                     ink::parchment);
 }
 
 }  // namespace mirefall
