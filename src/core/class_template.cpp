@@ -1,17 +1,13 @@
 #include "core/class_template.h"
 
-#include <algorithm>
+#include "core/spell_table.h"
 
 namespace mirefall {
 namespace {
 
-constexpr int highest_spell_level = 3;
-
 struct class_template {
   double at, df, en, in, ag, re;
   int gold;
-  int first_spell_cost;
-  std::array<int, 5> levelled_spells;
   int health_potions;
   item_id mana_potion;
   int mana_potions;
@@ -19,12 +15,12 @@ struct class_template {
 };
 
 constexpr one_based<class_template, class_count> templates{{{
-    {5, 3, 5, 4, 7, 4, 10, 10, {2, 3, 10}, 5, zeliy_mana_medium, 2, 16},
-    {4, 3, 5, 7, 4, 5, 0, 15, {1, 5, 7, 8, 10}, 3, zeliy_mana_medium, 4, 11},
-    {7, 4, 6, 3, 4, 3, 0, 15, {1, 4, 10}, 5, zeliy_mana_small, 2, 27},
-    {6, 8, 6, 5, 2, 5, 0, 10, {5, 7, 8}, 4, zeliy_mana_small, 3, 0},
-    {5, 3, 6, 6, 3, 4, 0, 10, {}, 3, zeliy_mana_small, 3, 11},
-    {6, 5, 6, 5, 5, 7, 0, 10, {10}, 2, zeliy_mana_small, 4, 0},
+    {5, 3, 5, 4, 7, 4, 10, 5, zeliy_mana_medium, 2, 16},
+    {4, 3, 5, 7, 4, 5, 0, 3, zeliy_mana_medium, 4, 11},
+    {7, 4, 6, 3, 4, 3, 0, 5, zeliy_mana_small, 2, 27},
+    {6, 8, 6, 5, 2, 5, 0, 4, zeliy_mana_small, 3, 0},
+    {5, 3, 6, 6, 3, 4, 0, 3, zeliy_mana_small, 3, 11},
+    {6, 5, 6, 5, 5, 7, 0, 2, zeliy_mana_small, 4, 0},
 }}};
 
 }  // namespace
@@ -34,11 +30,11 @@ void apply_class_template(hero_record& hero, hero_class of) {
   hero.char_ = of;
 
   for (skill_node& node : hero.skills.nodes) {
-    if (!node.is_skill() || std::ranges::count(row.levelled_spells, node.spell_number()) == 0) continue;
+    if (!node.is_skill() || !row_of(spell_of(of, node.spell_number())).levelled) continue;
     node.prolevelmax = highest_spell_level;
     if (node.protype == pro_skill1) node.prolevel = 1;
   }
-  hero.spells[1] = {.spell = 1, .spellcena = row.first_spell_cost, .spelllevel = 1};
+  hero.spells[1] = {.spell = 1, .spellcena = row_of(spell_of(of, 1)).cost, .spelllevel = 1};
 
   hero.at = row.at;
   hero.df = row.df;

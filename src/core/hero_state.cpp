@@ -3,9 +3,6 @@
 namespace mirefall {
 namespace {
 
-constexpr int health_per_energy = 10;
-constexpr int mana_per_intellect = 10;
-
 struct characteristic_members {
   double hero_state::*value;
   int item_bonus::*bonus;

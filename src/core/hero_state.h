@@ -22,6 +22,9 @@ inline constexpr std::array all_characteristics{characteristic::strength, charac
 inline constexpr std::array changeable_characteristics{characteristic::strength, characteristic::durability,
                                                        characteristic::agility, characteristic::resistance};
 
+inline constexpr int health_per_energy = 10;
+inline constexpr int mana_per_intellect = 10;
+
 inline constexpr int spell_slots = 6;
 
 struct spell_slot {

@@ -1,0 +1,257 @@
+#include "core/spell_table.h"
+
+namespace mirefall {
+namespace {
+
+using enum spell_target;
+
+constexpr int spell_count = class_count * spells_per_class;
+
+// clang-format off
+constexpr one_based<spell_row, spell_count> spell_table{{{
+    // The thief.
+    {.id = vor_stealth, .target = hero, .cost = 10,
+     .title = {"Stealth ({cost}m)", "Невидимость ({cost}м)"},
+     .text = {"Enemies do not see and#do not attack the hero.",
+              "Враги вас не видят и не могут#атаковать первыми."}},
+    {.id = vor_throw_dagger, .target = monster_in_line, .cost = 15, .levelled = true,
+     .title = {"Throw a dagger (Lvl {level})({cost}m)", "Метательные кинжалы#(Ур. {level})({cost}м)"},
+     .text = {"Throws the enemy throwing dagger.",
+              "Позволяет метать во врагов,#находящихся напротив, кинжалы."}},
+    {.id = vor_increased_reaction, .levelled = true, .gain = {.raised = characteristic::agility},
+     .title = {"Increased reaction (Lvl {level})(pas)", "Повышенная реакция#(Ур. {level})(пас)"},
+     .text = {"+{gain} agility hero.", "+{gain} к ловкости героя."}},
+    {.id = vor_theft, .target = adjacent_monster, .cost = 5,
+     .title = {"Theft ({cost}m)", "Воровство ({cost}м)"},
+     .text = {"Picks up the subject of the#enemy without killing him.",
+              "Позволяет забрать у врага#предмет, не убивая его."}},
+    {.id = vor_greed,
+     .title = {"Greed (pas)", "Жадность (пас)"},
+     .text = {"The double gold.", "Дает шанс получить удвоенное#золото."}},
+    {.id = vor_poison,
+     .title = {"Poison (pas)", "Отравление (пас)"},
+     .text = {"Chance to inflict poison damage.", "Шанс отравить врага при ударе."}},
+    {.id = vor_traps_detection,
+     .title = {"Traps detection (pas)", "Обнаружение ловушек (пас)"},
+     .text = {"Allows hero to avoid all traps.", "Дает возможность обходить#ловушки и видеть засады."}},
+    {.id = vor_fraud,
+     .title = {"Fraud (pas)", "Мошенничество (пас)"},
+     .text = {"Products in stores are cheaper.", "Позволяет обмануть торговцев и#получить товар дешевле."}},
+    {.id = vor_seeing_eye,
+     .title = {"Seeing eye (pas)", "Разведка (пас)"},
+     .text = {"Allows you to immediately see#some of the objects on the map.",
+              "Позволяет сразу видеть на карте#некоторые важные объекты."}},
+    {.id = vor_blow_of_the_shadows, .target = hero, .cost = 30, .levelled = true,
+     .title = {"Blow of the shadows (Lvl {level})({cost}m)", "Удар из тени (Ур. {level})({cost}м)"},
+     .text = {"Hero, lurking in the shadows,#damaging nearby enemies.",
+              "Герой, скрываясь в тени, атакует#всех врагов в зоне видимости."}},
+
+    // The mage.
+    {.id = mag_fireball, .target = monster_in_line, .cost = 15, .levelled = true,
+     .title = {"Fireball (Lvl {level})({cost}m)", "Огненный шар#(Ур. {level})({cost}м)"},
+     .text = {"Attacks the enemy a fireball.#Fire damage.",
+              "Пускает во врага напротив#огненный шар. Шанс поджечь."}},
+    {.id = mag_teleportation, .target = free_tile, .cost = 10,
+     .title = {"Teleportation ({cost}m)", "Телепортация ({cost}м)"},
+     .text = {"Teleport hero to the specified#point.", "Перемещает героя в указанную#точку."}},
+    {.id = mag_meditation, .target = hero, .cost = 0,
+     .title = {"Meditation ({cost}m)", "Медитация (10ж = 5м)"},
+     .text = {"Consuming health restores mana.", "Восстанавливает ману за счет#здоровья героя."}},
+    {.id = mag_transform, .target = monster, .cost = 20,
+     .title = {"Transform ({cost}m)", "Трансформация ({cost}м)"},
+     .text = {"Transforms enemy into a mouse,#reducing its characteristics.",
+              "Превращает выбранного врага в#мышь, ослабляя его."}},
+    {.id = mag_stoneskin, .levelled = true, .gain = {.brn = 20},
+     .title = {"Stoneskin (Lvl {level}) (pas)", "Каменная кожа#(Ур. {level}) (пас)"},
+     .text = {"Reduces physical damage.", "Снижает наносимый по герою#физический урон."}},
+    {.id = mag_silence, .target = hero, .cost = 20,
+     .title = {"Silence ({cost}m)", "Молчание ({cost}м)"},
+     .text = {"Deprives the enemy the ability#to use special abilities.",
+              "Все враги вокруг не могут#использовать свои способности."}},
+    {.id = mag_fiery_explosion, .target = hero, .cost = 20, .levelled = true,
+     .title = {"Fiery explosion (Lvl {level}) ({cost}m)", "Огненный взрыв#(Ур. {level}) ({cost}м)"},
+     .text = {"Causes a fiery explosion, attack#enemies around the hero.",
+              "Выпускает огненные шары во#все 4 стороны."}},
+    {.id = mag_lightning, .target = monster, .cost = 30, .levelled = true,
+     .title = {"Lightning (Lvl {level}) ({cost}m)", "Молния (Ур. {level}) ({cost}м)"},
+     .text = {"Causes lightning attacking all#visible enemies.",
+              "Атакует всех видимых врагов#электрическим разрядом."}},
+    {.id = mag_elemental_shield,
+     .title = {"Elemental shield (pas)", "Барьер стихий (пас)"},
+     .text = {"Reduces damage from natural#attacks.", "Защищает героя от стихийных#атак."}},
+    {.id = mag_frostbolt, .target = monster_in_line, .cost = 18, .levelled = true,
+     .title = {"Frostbolt (Lvl {level}) ({cost}m)", "Ледяная стрела#(Ур. {level}) ({cost}м)"},
+     .text = {"Attacks the enemy a ice arrow.#Cold damage and freezing.",
+              "Выпускает во врага напротив#ледяную стрелу. Замораживает цель."}},
+
+    // The warrior.
+    {.id = voin_furious_kick, .target = distant_monster, .cost = 15, .levelled = true,
+     .title = {"Furious kick (Lvl {level})({cost}m)", "Пинок (Ур. {level})({cost}м)"},
+     .text = {"Kicks the enemy, pushing and#damaging.",
+              "Атакует цель с разбега. Чем#больше разбег, тем сильнее урон."}},
+    {.id = voin_berserker, .target = hero, .cost = 30,
+     .title = {"Berserker ({cost}m)", "Берсерк ({cost}м)"},
+     .text = {"Increases the strength of#the hero.", "На один бой увеличивает#силу героя."}},
+    {.id = voin_fear, .target = hero, .cost = 30,
+     .title = {"Fear ({cost}m)", "Страх ({cost}м)"},
+     .text = {"Frightens enemies around,#not letting them attack.",
+              "Запугивает врагов вокруг,#лишая их возможности атаковать."}},
+    {.id = voin_intensive_trainings, .levelled = true, .gain = {.raised = characteristic::strength},
+     .title = {"Intensive trainings (Lvl {level}) (pas)", "Интенсивные тренировки#(Ур. {level}) (пас)"},
+     .text = {"+{gain} strength forever.", "+{gain} к силе героя."}},
+    {.id = voin_broken_shield, .target = monster, .cost = 10,
+     .title = {"Broken shield ({cost}m)", "Сломанный щит ({cost}м)"},
+     .text = {"Reduces enemy defense.", "Ослабляет защиту выбранного#противника."}},
+    {.id = voin_master_smith,
+     .title = {"Master smith (pas)", "Мастер-кузнец (пас)"},
+     .text = {"Craft ammunition requires less#ingredients.",
+              "Создание амуниции требует меньше#ингредиентов."}},
+    {.id = voin_furious_blows,
+     .title = {"Furious blows (pas)", "Яростные удары (пас)"},
+     .text = {"Increases the chance of critical#hits.", "Увеличивает шанс нанести#критический удар."}},
+    {.id = voin_experienced_warrior,
+     .title = {"Experienced warrior (pas)", "Опытный воин (пас)"},
+     .text = {"The hero gets more experience.", "Герой получает больше опыта#за убийства монстров."}},
+    {.id = voin_iron_fist, .target = wall, .cost = 10,
+     .title = {"Iron fist ({cost}m)", "Стальной кулак ({cost}м)"},
+     .text = {"Allows hero to break the#selected part of the wall.",
+              "Позволяет герою пробить#выбранную часть стены."}},
+    {.id = voin_whirlwind, .target = hero, .cost = 20, .levelled = true,
+     .title = {"Whirlwind (Lvl {level})({cost}m)", "Вихрь (Ур. {level})({cost}м)"},
+     .text = {"Deals damage to all enemies#around the hero.",
+              "Атакует врагов на соседних#с героем позициях."}},
+
+    // The paladin.
+    {.id = paladin_healing, .target = hero, .cost = 10,
+     .title = {"Healing ({cost}m)", "Исцеление ({cost}м)"},
+     .text = {"Restores health hero.", "Восстанавливает здоровье героя."}},
+    {.id = paladin_prayer, .target = hero, .cost = 30,
+     .title = {"Prayer ({cost}m)", "Молитва ({cost}м)"},
+     .text = {"Inflicts damage to undead#all around.", "Наносит урон всей нежити#вокруг."}},
+    {.id = paladin_light_ray, .target = monster_in_line, .cost = 20,
+     .title = {"Light ray ({cost}m)", "Луч света ({cost}м)"},
+     .text = {"Inflicts damage to evil#in a row.", "Атакует врагов в ряд."}},
+    {.id = paladin_exile_undead, .target = ordinary_undead, .cost = 30,
+     .title = {"Exile undead ({cost}m)", "Изгнание нежити ({cost}м)"},
+     .text = {"Expels selected undead.#Does not drop item.",
+              "Шанс сразу убить выбранную#нежить. Не выпадает предмет."}},
+    {.id = paladin_morale, .levelled = true, .gain = {.atk = 5, .brn = 10},
+     .title = {"Morale (Lvl {level})(pas)", "Рыцарь (Ур. {level})(пас)"},
+     .text = {"Increases attack and defense#hero.", "Увеличивает атаку и защиту#героя."}},
+    {.id = paladin_detect_evil,
+     .title = {"Detect evil (pas)", "Обнаружить зло (пас)"},
+     .text = {"Shows all the enemies on the map.", "Показывает всех противников#на карте."}},
+    {.id = paladin_multilayer_barrier, .levelled = true, .gain = {.raised = characteristic::durability},
+     .title = {"Multilayer barrier (Lvl {level})(pas)", "Многослойный барьер#(Ур. {level})(пас)"},
+     .text = {"+{gain} durability hero.", "+{gain} к стойкости героя."}},
+    {.id = paladin_heavenly_punishment, .target = near_monster, .cost = 20, .levelled = true,
+     .title = {"Heavenly punishment (Lvl {level})({cost}m)", "Небесная кара#(Ур. {level})({cost}м)"},
+     .text = {"Selected enemy attacks with#a thunderbolt.",
+              "Атакует любого выбранного#врага ударом молнии."}},
+    {.id = paladin_resurrection,
+     .title = {"Resurrection (pas)", "Воскрешение (пас)"},
+     .text = {"Allows hero once#resurrected.", "Позволяет герою один раз#воскреснуть."}},
+    {.id = paladin_divine_shield, .target = hero, .cost = 10,
+     .title = {"Divine shield ({cost}m)", "Божественный щит ({cost}м)"},
+     .text = {"Raises the hero's resistance#for one fight.", "На один бой повышает#сопротивление героя."}},
+
+    // The necromancer.
+    {.id = necromant_blood_magic, .target = monster_in_line, .cost = 10,
+     .title = {"Blood Magic ({cost}m)", "Магия крови ({cost}м)"},
+     .text = {"Gathers vitality to shoot#at the enemy in front.",
+              "Накапливает жизненную силу и#стреляет во врага впереди."}},
+    {.id = necromant_regeneration,
+     .title = {"Regeneration (pas)", "Регенерация (пас)"},
+     .text = {"After the battle restores#2% health.", "После боя восстанавливает#2% здоровья."}},
+    {.id = necromant_potions,
+     .title = {"Potions (pas)", "Зелья (пас)"},
+     .text = {"Potions more effective.", "Зелья более эффективны."}},
+    {.id = necromant_summon_skeleton, .target = free_tile_then_body, .cost = 30,
+     .title = {"Summon skeleton ({cost}m)", "Призыв скелета ({cost}м)"},
+     .text = {"Summons a skeleton to#fight for you.", "Призывает скелета#сражающегося за вас."}},
+    {.id = necromant_summon_ghost, .target = free_tile_then_body, .cost = 60,
+     .title = {"Summon ghost ({cost}m)", "Призыв призрака ({cost}м)"},
+     .text = {"Summons a ghost to#fight for you.", "Призывает призрака#сражающегося за вас."}},
+    {.id = necromant_transformation, .target = susceptible_monster, .cost = 15,
+     .title = {"Transformation ({cost}m)", "Трансформация ({cost}м)"},
+     .text = {"Transforms the selected enemy#in the skeleton.", "Превращает выбранного врага#в скелета."}},
+    {.id = necromant_alchemy, .target = hero, .cost = 10,
+     .title = {"Alchemy ({cost}m)", "Алхимия ({cost}м)"},
+     .text = {"Allows you to create#potions.", "Позволяет создавать#зелья."}},
+    {.id = necromant_mighty_curse, .target = hero, .cost = 35,
+     .title = {"Mighty curse ({cost}m)", "Мощное проклятье ({cost}м)"},
+     .text = {"Imposes on the enemies around#the effect of the curse.",
+              "Накладывает на всех врагов вокруг#эффект проклятия."}},
+    {.id = necromant_spirit_defender, .target = hero, .cost = 20,
+     .title = {"Spirit-defender ({cost}m)", "Дух-защитник ({cost}м)"},
+     .text = {"Increases agility hero.", "Увеличивает ловкость героя."}},
+    {.id = necromant_blades, .target = hero, .cost = 60,
+     .title = {"Blades ({cost}m)", "Лезвия ({cost}м)"},
+     .text = {"Inflicts damage to nearby enemies,#absorbing some of their health.",
+              "Атакует ближайших врагов,#поглощая часть их здоровья."}},
+
+    // The demoness.
+    {.id = demonessa_temptation, .target = crowded_monster, .cost = 10,
+     .title = {"Temptation ({cost}m)", "Искушение ({cost}м)"},
+     .text = {"Causes the target to attack#the nearest enemy to her",
+              "Заставляет цель атаковать#ближайшего к ней врага"}},
+    {.id = demonessa_power_daemon, .target = hero, .cost = 30,
+     .title = {"Power Daemon ({cost}m)", "Сила демона ({cost}м)"},
+     .text = {"Improves characteristics of#the hero on one battle ",
+              "Увеличивает характеристики#героя на один бой"}},
+    {.id = demonessa_dispel_magic, .target = hero, .cost = 30,
+     .title = {"Dispel magic ({cost}m)", "Рассеять магию ({cost}м)"},
+     .text = {"Removes the negative effect#and dispels his enemies ",
+              "Снимает негативный эффект и#развеивает его на врагов"}},
+    {.id = demonessa_separation_pain, .target = ordinary_monster, .cost = 20,
+     .title = {"Separation pain ({cost}m)", "Разделение боли ({cost}м)"},
+     .text = {"The enemy gets a portion#of the damage ", "Враг получает часть#нанесенного по герою урона"}},
+    {.id = demonessa_cunning_demon,
+     .title = {"Cunning demon (pas)", "Хитрость демона (пас)"},
+     .text = {"A chance to get 2 skill points#level", "Шанс получить 2 очка#умений с уровнем"}},
+    {.id = demonessa_black_hole, .target = monster_then_free_tile, .cost = 15,
+     .title = {"Black hole ({cost}m)", "Черная дыра ({cost}м)"},
+     .text = {"Moves the selected enemy at the#specified position",
+              "Перемещает выбранного врага#в указанную позицию"}},
+    {.id = demonessa_puppet, .target = monster_then_body, .cost = 50,
+     .title = {"Puppet ({cost}m)", "Марионетка ({cost}м)"},
+     .text = {"Gives the hero control over#selected enemy", "Дает герою контроль над#выбранным противником"}},
+    {.id = demonessa_offering,
+     .title = {"Offering (pas)", "Подношение (пас)"},
+     .text = {"Chance to get +2 to the#characteristic of the obelisk",
+              "Шанс получить от#обелиска +2 к характеристике"}},
+    {.id = demonessa_air_strike,
+     .title = {"Air strike (pas)", "Удар с воздуха (пас)"},
+     .text = {"Chance to attack first", "Шанс атаковать первым"}},
+    {.id = demonessa_hell, .target = hero, .cost = 30, .levelled = true,
+     .title = {"Hell (Lv. {level})({cost}m)", "Ад (Ур. {level})({cost}м)"},
+     .text = {"Puts nearby enemies to hell#inflicting all damage",
+              "Погружает окружающих врагов#в ад, нанося всем урон"}},
+}}};
+// clang-format on
+
+constexpr bool in_order_of_ids() {
+  for (int id = 1; id <= spell_count; ++id) {
+    if (spell_table[id].id != id) return false;
+  }
+  return true;
+}
+static_assert(in_order_of_ids());
+
+}  // namespace
+
+const spell_row& row_of(spell_id spell) { return spell_table[spell]; }
+
+std::string spell_row::filled_in(std::string_view wording, int level) const {
+  std::string filled(wording);
+  const auto fill = [&](std::string_view blank, int number) {
+    const auto at = filled.find(blank);
+    if (at != std::string::npos) filled.replace(at, blank.size(), std::to_string(number));
+  };
+  fill("{level}", level);
+  fill("{cost}", cost_at(level));
+  fill("{gain}", skill_gain::at_level(level));
+  return filled;
+}
+
+}  // namespace mirefall
