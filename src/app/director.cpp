@@ -12,6 +12,7 @@
 #include "screens/gui_karti.h"
 #include "screens/gui_locationmap.h"
 #include "screens/gui_pause.h"
+#include "skills/gui_prokach.h"
 
 namespace mirefall {
 
@@ -33,7 +34,7 @@ void game::open_shop(shop& /*merchant*/) {}
 
 void game::lay_out_icons() {}
 
-void game::open_skills() {}
+void game::open_skills() { spawn<gui_prokach>({}); }
 
 void game::open_crafting(craft_mode mode) { spawn<gui_craft>({}, mode); }
 

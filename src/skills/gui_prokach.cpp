@@ -95,7 +95,8 @@ void gui_prokach::begin_learning() {
   animation_.play();
   if (!selected_) return;
   for (int k = 0; const node_place beside : skill_grid::neighbours(*selected_)) {
-    const bool wraps = std::abs(beside.column - selected_->column) + std::abs(beside.row - selected_->row) > 1;
+    const bool wraps =
+        std::abs(beside.column - selected_->column) + std::abs(beside.row - selected_->row) > 1;
     animation_.lit.at(k++) |= !wraps && global().skills[beside].proopen == pro_closed;
   }
 }

@@ -114,7 +114,8 @@ void gui_prokach::draw_node(canvas& out, node_place place) const {
 void gui_prokach::draw_face(canvas& out, node_place place, bool learned, double scale) const {
   const skill_node& node = global().skills[place];
   if (node.is_skill()) {
-    out.sprite(*skill_icons[global().char_], node.spell_number() - 1, centre_of(place), {.scale = {scale, scale}});
+    out.sprite(*skill_icons[global().char_], node.spell_number() - 1, centre_of(place),
+               {.scale = {scale, scale}});
   } else {
     const std::string initials(stat_rows[node.protype].initials[lang()]);
     draw_label(out, initials + "+" + std::to_string(node.pro), centre_of(place), learned, scale);

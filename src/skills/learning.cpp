@@ -34,7 +34,8 @@ void learn_skill(hero_state& hero, skill_node& node) {
 
 void withdraw_other_skills(skill_grid& grid, const skill_node& kept, random_source& dice) {
   for (skill_node& node : grid.nodes) {
-    if (node.is_skill() && node.proopen != pro_learned && &node != &kept) node = skill_node::random_stat(dice);
+    if (node.is_skill() && node.proopen != pro_learned && &node != &kept)
+      node = skill_node::random_stat(dice);
   }
 }
 

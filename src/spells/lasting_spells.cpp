@@ -1,0 +1,127 @@
+#include "spells/lasting_spells.h"
+
+#include <algorithm>
+
+#include "core/arithmetic.h"
+#include "enemies/enemy.h"
+#include "hero/feedback.h"
+#include "hero/player.h"
+#include "level/maze_ctrl.h"
+#include "media/sounds.h"
+#include "spells/missiles.h"
+
+namespace mirefall {
+namespace {
+
+constexpr std::array whirl_sides{side::right, side::up, side::left, side::down};
+constexpr int whirl_pace = 5;
+
+constexpr double health_per_drop = 0.2;
+
+}  // namespace
+
+void effect_vihr::on_create() {
+  play(sound::paladin_circle);
+  start(timer::sweep, whirl_pace);
+}
+
+void effect_vihr::on_step() { stage().burst(presets().vihr, pos + vec2{20, tile_size}, 3); }
+
+void effect_vihr::on_timer(int /*timer*/) {
+  if (sides_swept_ == whirl_sides.size()) {
+    hero().restart_scan();
+    destroy();
+    return;
+  }
+  if (auto* foe = stage().at_point<enemy>(pos + whirl_sides.at(sides_swept_) * tile_size)) {
+    const int damage = roll_damage();
+    foe->hurt(std::max(0, rounded(damage - exact_percent(damage, foe->df))));
+  }
+  ++sides_swept_;
+  start(timer::sweep, whirl_pace);
+}
+
+// The skill's level tells only on the first side.
+int effect_vihr::roll_damage() const {
+  const int skill = global().level_of(voin_whirlwind);
+  const double weapon = global().gear().atk;
+  const double might =
+      global().strength() + (sides_swept_ == 0 ? std::pow(2.3, skill) + weapon / (6 - skill) : weapon / 2);
+  return dice().integer(might - exact_percent(might, 30), might - exact_percent(might, 20));
+}
+
+void effect_port::on_step() {
+  approach(hero().look.alpha, 0, 0.2);
+  stage().burst(presets().teleport, pos, 1);
+}
+
+void effect_port::on_timer(int /*timer*/) {
+  if (level().free_tile(destination_)) hero().put_at(destination_);
+  hero().reveal();
+  destroy();
+}
+
+blood_charge::blood_charge(enemy& target) : target_(target) {}
+
+void blood_charge::on_step() {
+  double& hp = global().hp;
+  if (hp <= 0) {
+    destroy();
+    return;
+  }
+  if (draining_ && hp > 1) {
+    hp -= health_per_drop;
+    ++drops_;
+    return;
+  }
+  draining_ = drops_ == 0;
+  if (draining_) return;
+  hp += health_per_drop;
+  --drops_;
+}
+
+void blood_charge::on_release_anywhere() {
+  destroy();
+  double& hp = global().hp;
+  if (hp <= 0) return;
+
+  player& caster = hero();
+  const double gathered = drops_ * health_per_drop;
+  if (caster.spell == necromant_blood_magic && !stage().exists<effect_web>() && target_ && target_->hp > 0) {
+    spawn<magic_ball>(caster.pos, ball_kind::blood, direction_to(caster.pos, target_->pos),
+                      2 * rounded(gathered));
+    global().mana -= caster.spellcena;
+    caster.spell = no_spell;
+  } else {
+    hp += gathered;
+  }
+  hp = std::max(1, rounded(hp));
+}
+
+black_hole::black_hole(enemy& prey) : held_kind_(prey.frame), held_hp_(prey.hp), held_key_(prey.key) {}
+
+void black_hole::on_create() { spawn<effect_portal>(pos + effect_portal::above_tile); }
+
+void black_hole::put_down(vec2 at) {
+  spawn<effect_portal>(at + effect_portal::above_tile);
+  auto& moved = spawn<enemy>(at);
+  moved.frame = held_kind_;
+  moved.hp = held_hp_;
+  moved.key = held_key_;
+  destroy();
+}
+
+void black_hole::send_back() {
+  std::optional<vec2> nearest;
+  for (tile candidate{0, 1}; candidate.in_maze(); candidate = {0, candidate.row + 1}) {
+    for (; candidate.in_maze(); ++candidate.column) {
+      const vec2 centre = candidate.centre();
+      if ((!nearest || distance(pos, centre) < distance(pos, *nearest)) && level().free_tile(centre)) {
+        nearest = centre;
+      }
+    }
+  }
+  if (nearest) put_down(*nearest);
+}
+
+}  // namespace mirefall

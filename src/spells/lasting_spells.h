@@ -1,0 +1,85 @@
+// Spells that take a while, and stay where they were cast.
+#pragma once
+
+#include "level/level_entity.h"
+
+namespace mirefall {
+
+class enemy;
+
+/// The warrior's whirlwind, which strikes the four neighbouring tiles in turn.
+class effect_vihr final : public level_entity {
+ public:
+  std::string_view kind() const override { return "effect_vihr"; }
+
+ private:
+  struct timer {
+    enum { sweep };
+  };
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_step() override;
+
+  int roll_damage() const;
+
+  std::size_t sides_swept_ = 0;
+};
+
+/// The mage fades, and comes back at a tile's centre.
+class effect_port final : public level_entity {
+ public:
+  explicit effect_port(vec2 destination) : destination_(destination) {}
+
+  std::string_view kind() const override { return "effect_port"; }
+
+ private:
+  struct timer {
+    enum { arrives };
+  };
+
+  void on_create() override { start(timer::arrives, 20); }
+  void on_timer(int timer) override;
+  void on_step() override;
+
+  vec2 destination_;
+};
+
+/// While the finger rests, the necromancer's health ebbs into a blood ball and flows back again. The release
+/// fires what the ball holds; one that cannot fire gives it back.
+class blood_charge final : public level_entity {
+ public:
+  explicit blood_charge(enemy& target);
+
+  std::string_view kind() const override { return "blood_charge"; }
+
+ private:
+  void on_release_anywhere() override;
+  void on_step() override;
+
+  handle<enemy> target_;
+  int drops_ = 0;
+  bool draining_ = true;
+};
+
+/// A monster that the demoness has picked up and not yet put down. It still counts as one of the level's.
+class black_hole final : public level_entity {
+ public:
+  explicit black_hole(enemy& prey);
+
+  std::string_view kind() const override { return "black_hole"; }
+
+  /// Lets it out as a fresh monster of the same kind, with the health and the key that it had.
+  void put_down(vec2 at);
+  /// Where it was picked up, or as near as there is room.
+  void send_back();
+
+ private:
+  void on_create() override;
+
+  int held_kind_;
+  int held_hp_;
+  bool held_key_;
+};
+
+}  // namespace mirefall

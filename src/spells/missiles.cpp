@@ -1,0 +1,185 @@
+#include "spells/missiles.h"
+
+#include <algorithm>
+
+#include "core/arithmetic.h"
+#include "enemies/enemy.h"
+#include "hero/player.h"
+#include "level/maze_ctrl.h"
+#include "media/sounds.h"
+#include "spells/projectiles.h"
+#include "spells/spell_damage.h"
+
+namespace mirefall {
+namespace {
+
+/// A hit that a monster survives makes it bleed or burn once in so many.
+constexpr int status_odds = 9;
+
+struct ball_row {
+  const sprite_sheet* picture;
+  const sound_clip* shot;
+  particle_preset particle_presets::*trail;
+  int trail_delay;
+};
+
+/// In the order of `ball_kind`.
+constexpr std::array<ball_row, 3> ball_rows{{
+    {&sprite::effect_fireball, &sound::magic_vistrel, &particle_presets::fireball, 1},
+    {&sprite::effect_zamoroz, &sound::magic_vistrel, &particle_presets::zamoroz, 5},
+    {&sprite::effect_bloodball, &sound::magic_vistrel2, &particle_presets::bloodball, 1},
+}};
+
+const ball_row& row_of(ball_kind kind) { return ball_rows.at(static_cast<std::size_t>(kind)); }
+
+void maybe_inflict(enemy& foe, enemy_status status) {
+  if (foe.hp > 0 && foe.stage().dice.one_in(status_odds)) foe.give(status);
+}
+
+}  // namespace
+
+void provoke(enemy& struck) {
+  if (struck.hp > 0) hero_of(struck.stage()).restart_scan();
+}
+
+void shed_trail(const game_entity& flier, particle_preset trail) {
+  trail.type.direction.start_at(direction_to(flier.velocity, {}));
+  flier.stage().burst(trail, flier.pos, 5);
+}
+
+void splash(game_world& stage, const particle_preset& sparks, vec2 at) { stage.burst(sparks, at, 15); }
+
+void missile::on_collisions() {
+  const rect body = bounds();
+  for (enemy& foe : stage().all<enemy>()) {
+    if (alive() && foe.bounds().overlaps(body)) strike(foe);
+  }
+  const std::array<vec2, 4> corners{
+      {{body.left, body.top}, {body.right, body.top}, {body.left, body.bottom}, {body.right, body.bottom}}};
+  if (std::ranges::any_of(corners, [&](vec2 corner) { return level().wall_at(corner); })) destroy();
+}
+
+void effect_noji::on_create() {
+  uron_ = rounded(roll_spell_damage(dice(), {global().level_of(vor_throw_dagger), global().agility()}));
+  play(sound::metanie_kinjala);
+  level().rearm_archers();
+
+  picture = &sprite::effect_noji;
+  const double size = jitter().real(0.5, 0.6);
+  look = {.scale = {size, size}, .angle = jitter().real(0, 360), .alpha = 0.8};
+  start(timer::spins, 5);
+}
+
+void effect_noji::on_timer(int which) {
+  if (which == timer::ends) destroy();
+  spinning_ = true;
+}
+
+void effect_noji::on_step() {
+  if (spinning_) look.angle += 15;
+  if (running(timer::ends)) stage().burst(presets().smash1, pos, 10);
+}
+
+void effect_noji::strike(enemy& foe) {
+  if (running(timer::ends)) return;
+  start(timer::ends, 10);
+  foe.hurt(foe.resisted(uron_));
+  maybe_inflict(foe, e_blood);
+  provoke(foe);
+  foe.eff = cond_normal;
+}
+
+void effect_noji::on_draw(canvas& out) const {
+  missile::on_draw(out);
+  if (velocity.x != 0 && velocity.y != 0) return;
+  // Its after-images run ahead of it along a row, and behind it along a column.
+  const vec2 way = vec2{velocity.x, -velocity.y} * (1 / speed());
+  sprite_style image = look;
+  for (const double away : {24, 48}) {
+    image.alpha -= 0.2;
+    out.sprite(*picture, 0, pos + way * away, image);
+  }
+}
+
+void magic_ball::on_create() {
+  const ball_row& row = row_of(of_);
+  picture = row.picture;
+  play(*row.shot);
+  if (of_ != ball_kind::fire || !stage().modal()) level().rearm_archers();
+  start(timer::trail_starts, row.trail_delay);
+}
+
+void magic_ball::on_step() {
+  if (!running(timer::trail_starts)) shed_trail(*this, presets().*row_of(of_).trail);
+}
+
+void magic_ball::strike(enemy& foe) {
+  switch (of_) {
+    case ball_kind::fire:
+      burn(foe);
+      break;
+    case ball_kind::frost:
+      freeze(foe);
+      break;
+    case ball_kind::blood:
+      bleed(foe);
+      break;
+  }
+  provoke(foe);
+  destroy();
+}
+
+void magic_ball::burn(enemy& foe) const {
+  play(sound::fire);
+  splash(stage(), presets().fireballudar, foe.pos);
+  if (foe.frame == kind_fire_slug) {
+    foe.hurt(rounded(foe.resisted(uron_) / 2.0));
+  } else {
+    foe.hurt(foe.resisted(uron_));
+    maybe_inflict(foe, e_fire);
+  }
+  foe.eff = cond_normal;
+}
+
+void magic_ball::freeze(enemy& foe) const {
+  play(sound::ice);
+  splash(stage(), presets().coldudar, foe.pos);
+  if (foe.frame == kind_icy) {
+    foe.hurt(std::max(0, uron_ - percent(uron_, foe.re / 2.0)));
+  } else {
+    foe.hurt(foe.resisted(uron_));
+    foe.eff = cond_frozen;
+  }
+}
+
+void magic_ball::bleed(enemy& foe) const {
+  play(sound::fire);
+  const bool proof = foe.frame == kind_fire_slug;
+  foe.hurt(proof ? rounded(foe.resisted(uron_) / 2.0) : foe.resisted(rounded(1.5 * uron_)), text_ink::blood);
+  foe.eff = cond_normal;
+}
+
+void effect_luch::on_create() { play(sound::magic_vistrel2); }
+
+void effect_luch::strike(enemy& foe) {
+  if (std::ranges::none_of(pierced_, [&](const handle<enemy>& earlier) { return earlier.is(foe); })) {
+    pierced_.emplace_back(foe);
+    foe.hurt(holy_damage(global()));
+  }
+  provoke(foe);
+  foe.eff = cond_normal;
+}
+
+void hurl_ball(game_world& stage, spell_id spell, double heading) {
+  const spell_power power{.level = stage.global.level_of(spell),
+                          .skill = stage.global.intellect(),
+                          .factor = spell == mag_fiery_explosion ? 8.0 : 7.0};
+  stage.spawn<magic_ball>(hero_of(stage).pos, spell == mag_frostbolt ? ball_kind::frost : ball_kind::fire,
+                          heading, rounded(roll_spell_damage(stage.dice, power)));
+}
+
+void fiery_explosion(game_world& stage) {
+  for (const double heading : {0, 90, 180, 270}) hurl_ball(stage, mag_fiery_explosion, heading);
+}
+
+}  // namespace mirefall

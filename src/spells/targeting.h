@@ -1,0 +1,23 @@
+// The tests that the casts and the floor's highlight share.
+#pragma once
+
+#include "core/game_world.h"
+
+namespace mirefall {
+
+class enemy;
+
+/// Heavenly punishment falls on monsters nearer than this.
+inline constexpr double punishment_reach = 160;
+/// A monster whose resistance is higher can be neither turned into a skeleton nor possessed.
+inline constexpr int susceptible_resistance = 50;
+
+/// Whether the hero is in the point's row or column, within five tiles, with no wall between.
+bool in_line_with_hero(game_world& stage, vec2 point);
+bool adjacent_to_hero(game_world& stage, vec2 point);
+/// Whether the warrior is free to charge, and has a clear run of more than a tile to the point.
+bool open_to_charge(game_world& stage, vec2 point);
+/// Whether another monster stands on a tile beside this one's.
+bool has_neighbour(enemy& foe);
+
+}  // namespace mirefall
