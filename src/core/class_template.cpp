@@ -5,6 +5,10 @@
 namespace mirefall {
 namespace {
 
+// The bag's first cells hold the class's kit, and the next ones the legacy.
+constexpr int kit_cells = 3;
+constexpr int legacy_cells = 5;
+
 struct class_template {
   double at, df, en, in, ag, re;
   int gold;
@@ -53,6 +57,39 @@ void apply_class_template(hero_record& hero, hero_class of) {
   hero.items.put(1, 1, zeliy_hp_medium, row.health_potions);
   hero.items.put(1, 2, row.mana_potion, row.mana_potions);
   hero.items.put(1, 3, {sheet::weapon, row.weapon});
+}
+
+accumulation accumulation::of_level(int recorded_level) {
+  accumulation left;
+  if (recorded_level > 1) left.gold = recorded_level;
+  if (recorded_level >= 5) {
+    const int potions = rounded(recorded_level / 5.0);
+    left.gifts.push_back({place::bag(2, 1), zeliy_hp_small, potions});
+    left.gifts.push_back({place::bag(2, 2), zeliy_mana_small, potions});
+  }
+  if (recorded_level >= 10) left.gifts.push_back({place::bag(2, 3), {sheet::armor, 0}});
+  if (recorded_level >= 20) {
+    left.gifts.push_back({place::bag(3, 1), {sheet::shlem, 0}});
+    left.gifts.push_back({place::bag(3, 2), {sheet::perchat, 0}});
+  }
+  return left;
+}
+
+void accumulation::grant(hero_record& hero) const {
+  if (gold > 0) hero.gold = gold;
+  for (const gift& given : gifts) hero.items.put(given.cell.row(), given.cell.column(), given.id, given.count);
+}
+
+void trim_start_kit(hero_record& hero) {
+  const bool has_played = hero.level > 1 || hero.ex > 0;
+  if (has_played || hero.difficulty == medium) return;
+
+  constexpr item_id nothing{-1, -1};
+  for (int index = hero.difficulty == hard ? 1 : kit_cells + 1; index <= kit_cells + legacy_cells; ++index) {
+    const place cell = place::bag(index);
+    hero.items.put(cell.row(), cell.column(), nothing, 0);
+  }
+  hero.gold = 0;
 }
 
 }  // namespace mirefall
