@@ -5,6 +5,11 @@
 #include "app/game.h"
 #include "core/controller_duties.h"
 #include "core/music.h"
+#include "frontend/hero_ring.h"
+#include "frontend/menu.h"
+#include "frontend/startup.h"
+#include "frontend/story.h"
+#include "frontend/world_map.h"
 #include "level/maze_ctrl.h"
 
 namespace mirefall {
@@ -15,23 +20,6 @@ struct scene_row {
   void (*build)(game_world&);
   vec2 size{view_width, view_height};
 };
-
-void build_startup(game_world& /*stage*/) {}
-
-void build_reklama(game_world& stage) { stage.host.show_advert(); }
-
-void build_menu(game_world& stage) {
-  start_menu_music(stage);
-  apply_sound_setting(stage);
-}
-
-void build_opening_story(game_world& stage) { start_menu_music(stage); }
-
-void build_charselect(game_world& /*stage*/) {}
-
-void build_map(game_world& /*stage*/) {}
-
-void build_closing_story(game_world& /*stage*/) {}
 
 void build_mazeroom(game_world& stage) {
   build_level(stage);

@@ -77,7 +77,8 @@ accumulation accumulation::of_level(int recorded_level) {
 
 void accumulation::grant(hero_record& hero) const {
   if (gold > 0) hero.gold = gold;
-  for (const gift& given : gifts) hero.items.put(given.cell.row(), given.cell.column(), given.id, given.count);
+  for (const gift& given : gifts)
+    hero.items.put(given.cell.row(), given.cell.column(), given.id, given.count);
 }
 
 void trim_start_kit(hero_record& hero) {

@@ -28,7 +28,8 @@ constexpr auto difficulties = std::to_array<difficulty_row>({
       "Начните без#предметов. После#смерти прогресс#теряется."}},
 });
 
-constexpr phrase new_run_warning{"Warning! Progress#current character will be#lost. Continue?", "Внимание! Прогресс#текущего персонажа будет#потерян. Продолжить?"};
+constexpr phrase new_run_warning{"Warning! Progress#current character will be#lost. Continue?",
+                                 "Внимание! Прогресс#текущего персонажа будет#потерян. Продолжить?"};
 
 }  // namespace
 
@@ -60,7 +61,8 @@ void difficulty_panel::turn_choice(int steps) {
 
 void difficulty_panel::start_or_warn() {
   if (!run_in_progress()) return start_run(stage());
-  message::ask(stage(), new_run_warning, [chosen = choice_](game_world& stage) { start_run_anew(stage, chosen); });
+  message::ask(stage(), new_run_warning,
+               [chosen = choice_](game_world& stage) { start_run_anew(stage, chosen); });
 }
 
 void difficulty_panel::on_draw(canvas& out) const {

@@ -52,7 +52,9 @@ class dragon_menu final : public game_entity {
 const menu_button::row menu_button::options{
     &sprite::exit_game, {240, 746}, {}, [](game_world& stage) { stage.spawn<gui_options>({}); }};
 const menu_button::row menu_button::credits{
-    &sprite::about_game, {120, 746}, {-100, -50}, [](game_world& stage) { stage.spawn<about_us>(about_us::place); }};
+    &sprite::about_game, {120, 746}, {-100, -50}, [](game_world& stage) {
+      stage.spawn<about_us>(about_us::place);
+    }};
 const menu_button::row menu_button::achievements{
     &sprite::achiv_game, {360, 746}, {100, -50}, [](game_world& stage) { stage.spawn<progress>({}); }};
 

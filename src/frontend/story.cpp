@@ -30,7 +30,8 @@ constexpr double fade_step = 0.05;
 constexpr auto pages = std::to_array<story_page>({
     {.shown_in = scene::book1,
      .next = scene::charselect,
-     .title = {"When the dragons came,#the world went up in smoke", "Пришли драконы,#и мир обратился в пепел"},
+     .title = {"When the dragons came,#the world went up in smoke",
+               "Пришли драконы,#и мир обратился в пепел"},
      .body = {"Three shadows spread their wings over the land.#"
               "Fields burned, then towns, then the very rivers,#"
               "until nothing was left but ashes and mire.#"
@@ -135,7 +136,8 @@ void book::on_step() {
 
 void book::on_draw(canvas& out) const {
   game_entity::on_draw(out);
-  write(out, page_->title[lang()], {column, 398}, font::font6, page_ink::dark_red, page_->title_pitch[lang()]);
+  write(out, page_->title[lang()], {column, 398}, font::font6, page_ink::dark_red,
+        page_->title_pitch[lang()]);
   write(out, body_[lang()], {column, 472}, font::font2, page_ink::dark, 22);
   if (stage().in_scene(scene::book2) && global().difficulty == medium) draw_accumulation(out);
   out.sprite(sprite::book_click, lang(), {column, 722});
