@@ -1,0 +1,100 @@
+#include "frontend/career.h"
+#include "support/frontend_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+
+class hero_selection : public frontend_test {
+ protected:
+  hero_selection() { stage.enter(scene::charselect); }
+
+  void record_level(hero_class of, int level) {
+    global.lv[of] = level;
+    stage.saves.write_progress(progress_part::recorded_levels);
+  }
+  void save_veteran(hero_class of) {
+    new_hero(of);
+    global.level = 9;
+    global.gold = 77;
+    stage.saves.write_slot();
+  }
+};
+
+TEST_F(hero_selection, the_icons_rest_on_a_ring_until_a_pick_sends_them_to_the_grid) {
+  wait(53);
+  EXPECT_EQ(icon_of(mag).pos, (vec2{420, 400}));
+  EXPECT_EQ(icon_of(paladin).pos, (vec2{60, 400}));
+  EXPECT_LT(distance(icon_of(voin).pos, {330, 556}), 1);
+
+  press(icon_of(paladin).pos);
+  EXPECT_EQ(wait_until([&] { return stage.exists<select_windows>(); }), 40);
+  release();
+  tap(the<select_windows>(), select_windows::start_zone);
+  wait(20);
+  EXPECT_EQ(stage.current_scene(), scene::charselect) << "the window was still growing";
+  EXPECT_EQ(icon_of(mag).pos, (vec2{80, 80}));
+  EXPECT_EQ(icon_of(demonessa).pos, (vec2{400, 224}));
+
+  tap(icon_of(vor));
+  wait(1);
+  EXPECT_EQ(global.char_, vor);
+  EXPECT_EQ(drawn(sprite::select_hero_art).at(0).frame, 2);
+}
+
+TEST_F(hero_selection, a_tap_on_a_circling_icon_picks_nobody_and_keeps_a_hero_already_picked) {
+  wait(20);
+  tap(icon_of(mag));
+  EXPECT_EQ(global.char_, no_class);
+
+  // The first icon stops in frame 50 and the last in frame 53.
+  wait(27);
+  tap(icon_of(mag).pos);
+  press(icon_of(demonessa).pos);
+  ASSERT_TRUE(icon_of(demonessa).circling());
+  wait(60);
+  EXPECT_EQ(global.char_, mag);
+  EXPECT_TRUE(icon_of(mag).select);
+  EXPECT_EQ(icon_of(demonessa).pos, (vec2{400, 224}));
+}
+
+TEST_F(hero_selection, a_new_hero_inherits_by_the_recorded_level) {
+  struct legacy {
+    int level, gold, potions, equipment;
+  };
+  for (const legacy expected :
+       {legacy{1, 10, 0, 0}, {3, 3, 0, 0}, {5, 5, 1, 0}, {8, 8, 2, 0}, {10, 10, 2, 1}, {20, 20, 4, 3}}) {
+    SCOPED_TRACE(expected.level);
+    record_level(vor, expected.level);
+    pick_hero(stage, vor);
+    EXPECT_EQ(global.gold, expected.gold);
+    EXPECT_EQ(global.items[place::bag(2, 1)].count, expected.potions);
+    EXPECT_EQ(global.items[place::bag(2, 2)].count, expected.potions);
+    EXPECT_EQ(global.items.first_empty_cell(), place::bag(expected.potions > 0 ? 6 + expected.equipment : 4));
+  }
+  EXPECT_EQ(global.items[place::bag(3, 2)].type, item_perchat);
+}
+
+TEST_F(hero_selection, a_saved_hero_comes_back_without_a_legacy_until_new_game_forgets_both) {
+  save_veteran(mag);
+  record_level(mag, 12);
+  pick(mag);
+  EXPECT_EQ(icon_of(mag).lvl, 9);
+  EXPECT_EQ(global.gold, 77);
+  EXPECT_TRUE(global.debug);
+
+  const vec2 new_game = select_windows::place + select_windows::new_game_zone.centre();
+  drag(new_game, select_windows::place);
+  EXPECT_EQ(global.level, 9);
+
+  tap(new_game);
+  EXPECT_THAT(texts(), testing::Not(Contains("Lv 9")));
+  EXPECT_FALSE(global.debug);
+  tap(icon_of(mag));
+  EXPECT_EQ(global.level, 1);
+  EXPECT_EQ(global.gold, 0);
+}
+
+}  // namespace
+}  // namespace mirefall

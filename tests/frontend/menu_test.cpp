@@ -1,0 +1,81 @@
+#include "frontend/menu.h"
+
+#include "frontend/credits.h"
+#include "frontend/share_links.h"
+#include "meta/progress.h"
+#include "screens/gui_options.h"
+#include "support/frontend_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class menu : public frontend_test {
+ protected:
+  menu() { stage.enter(scene::menu); }
+};
+
+TEST_F(menu, is_reached_from_the_title_picture_by_way_of_one_advert) {
+  stage.enter(scene::startup);
+  EXPECT_EQ(wait_for(scene::reklama), 5);
+  EXPECT_EQ(drawn(sprite::menu_background).size(), 1U);
+  EXPECT_EQ(wait_for(scene::menu), 10);
+  EXPECT_THAT(host.calls, ElementsAre("advert"));
+}
+
+TEST_F(menu, start_waits_for_its_entrance_and_acts_ten_frames_after_the_last_press) {
+  wait(28);
+  tap(start_game::place);
+  EXPECT_THAT(heard, testing::Not(Contains("click")));
+  tap(start_game::place);
+  press(start_game::place);
+  EXPECT_EQ(wait_for(scene::book1), 10);
+  EXPECT_EQ(std::ranges::count(heard, "click"), 2);
+}
+
+TEST_F(menu, opens_one_window_at_a_time_and_none_by_a_button_still_sliding) {
+  wait(8);
+  tap(menu_button::credits.place);
+  EXPECT_FALSE(stage.modal());
+
+  tap(menu_button::credits.place);
+  tap(menu_button::options.place);
+  EXPECT_EQ(stage.count<window>(), 1);
+  wait(30);
+  tap(the<about_us>(), about_us::close_zone);
+  tap(menu_button::options.place);
+  tap(the<gui_options>(), gui_options::close_zone);
+  wait_until([&] { return !stage.modal(); });
+  tap(menu_button::achievements.place);
+  EXPECT_TRUE(stage.exists<progress>());
+}
+
+TEST_F(menu, the_credits_begin_after_the_slide_and_run_in_a_loop) {
+  stage.spawn<about_us>(about_us::place);
+  wait(29);
+  EXPECT_THAT(texts(), IsEmpty());
+  wait(1);
+  EXPECT_THAT(texts(), ElementsAre("Gamedesign"));
+  wait(1135 - 30 + 24);
+  EXPECT_THAT(texts(), IsEmpty());
+  wait(1);
+  EXPECT_THAT(texts(), ElementsAre("Gamedesign"));
+}
+
+TEST_F(menu, the_share_icons_open_their_links_even_under_a_window) {
+  tap(menu_button::options.place);
+  for (const social_icon& each : stage.all<social_icon>()) tap(each);
+  const std::string page = "https://store.example/store/apps/details?id=example.mirefall";
+  EXPECT_THAT(host.calls, ElementsAre("link http://vk.com/share.php?url=" + page +
+                                          "&title=Mirefall&description=Roguelike/RPG"
+                                          "&image=http://mirefall.example/icon.png&noparse=true",
+                                      "link https://www.facebook.com/sharer/sharer.php?u=" + page,
+                                      "link https://plus.google.com/share?url=" + page,
+                                      "link https://twitter.com/share?url=" + page + "&text=Mirefall"));
+}
+
+}  // namespace
+}  // namespace mirefall

@@ -1,0 +1,158 @@
+#include "frontend/world_map.h"
+
+#include "frontend/career.h"
+#include "support/frontend_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class world_map : public frontend_test {
+ protected:
+  world_map() { arrive(); }
+
+  /// A new thief with the whole legacy.
+  void arrive() {
+    global.lv[vor] = 20;
+    stage.saves.write_progress(progress_part::recorded_levels);
+    pick_hero(stage, vor);
+    stage.enter(scene::map);
+  }
+  void be_in_mid_run() {
+    global.dungeongame = damned_rock;
+    global.dunge = 7;
+    global.level = 6;
+    global.difficulty = easy;
+    stage.saves.write_slot();
+  }
+  std::vector<int> badges() {
+    std::vector<int> frames;
+    for (const sprite_command& badge : drawn(sprite::worldmap_point)) frames.push_back(badge.frame);
+    return frames;
+  }
+  int filled_cells() const {
+    int filled = 0;
+    for (int cell = 1; cell <= bag_cells; ++cell) filled += global.items[place::bag(cell)].empty() ? 0 : 1;
+    return filled;
+  }
+};
+
+TEST_F(world_map, a_run_blocks_the_other_badges_only_past_its_first_level) {
+  be_in_mid_run();
+  wait(40);
+  EXPECT_THAT(badges(), ElementsAre(dungeon_closed, dungeon_open, dungeon_closed));
+  EXPECT_THAT(texts(), Contains("7"));
+
+  global.dunge = 1;
+  global.dungeon[sign_number(dark_forest)] = dungeon_done;
+  stage.enter(scene::map);
+  wait(40);
+  EXPECT_THAT(badges(), ElementsAre(dungeon_done, dungeon_open, dungeon_open));
+}
+
+TEST_F(world_map, two_signs_pressed_together_open_one_panel_which_the_guide_waits_for) {
+  global.guid[chain_world_map] = false;
+  tap(worldmap_dungeon::place(dark_forest));
+  tap(worldmap_dungeon::place(grim_castle));
+  wait(60);
+  tap(button_back::place);
+  EXPECT_EQ(stage.count<window>(), 1);
+  EXPECT_EQ(global.dg, grim_castle);
+
+  tap(the<dunginfo>(), dunginfo::close_zone);
+  EXPECT_TRUE(stage.is_open(panel::guide));
+}
+
+TEST_F(world_map, back_acts_on_a_release_over_it) {
+  wait(10);
+  drag(button_back::place, {10, 10});
+  drag({10, 10}, button_back::place);
+  EXPECT_EQ(stage.current_scene(), scene::map);
+  tap(button_back::place);
+  EXPECT_EQ(stage.current_scene(), scene::charselect);
+}
+
+TEST_F(world_map, only_an_open_challenge_of_an_unfinished_dungeon_can_be_played) {
+  global.chall[challenge_gardener] = chall_done;
+  global.chall[challenge_illusion] = chall_open;
+  global.kills[dark_forest] = 41;
+  be_in_mid_run();
+  const dunginfo& info = open_panel(dark_forest);
+  EXPECT_THAT(texts(), IsSupersetOf({"7/25", "41", "1/5"}));
+
+  tap(info, dunginfo::row_zone(challenge_gardener));
+  EXPECT_EQ(info.challengeselect(), no_challenge);
+  global.dungeon[sign_number(dark_forest)] = dungeon_done;
+  tap(info, dunginfo::row_zone(challenge_illusion));
+  EXPECT_EQ(info.challengeselect(), no_challenge);
+  global.dungeon[sign_number(dark_forest)] = dungeon_open;
+
+  tap(info, dunginfo::row_zone(challenge_fairies));
+  tap(info, dunginfo::accept_zone);
+  ASSERT_EQ(stage.current_scene(), scene::map);
+  EXPECT_THAT(texts(), Contains(testing::EndsWith("NO")));
+  tap(info, dunginfo::back_zone);
+
+  tap(info, dunginfo::row_zone(challenge_illusion));
+  tap(info, dunginfo::accept_zone);
+  EXPECT_EQ(stage.challenge(), challenge_illusion);
+  EXPECT_FALSE(global.challengego);
+}
+
+TEST_F(world_map, the_difficulty_trims_the_kit_of_a_new_hero_alone) {
+  struct start {
+    difficulty_level difficulty;
+    double experience;
+    int cells, gold;
+  };
+  for (const start expected : {start{easy, 0, 3, 0}, {medium, 0, 8, 20}, {hard, 0, 0, 0}, {hard, 5, 8, 20}}) {
+    SCOPED_TRACE(expected.difficulty);
+    stage.saves.delete_slot(vor);
+    arrive();
+    global.ex = expected.experience;
+    begin_run(grim_castle, expected.difficulty);
+    EXPECT_EQ(global.difficulty, expected.difficulty);
+    EXPECT_EQ(global.dungeongame, grim_castle);
+    EXPECT_EQ(filled_cells(), expected.cells);
+    EXPECT_EQ(global.gold, expected.gold);
+  }
+}
+
+TEST_F(world_map, a_run_in_progress_changes_only_with_the_warnings_yes) {
+  be_in_mid_run();
+  const hero_record before = global;
+  open_difficulty(dark_forest);
+  operate(difficulty_panel::left_arrow_zone);
+  EXPECT_THAT(texts(), Contains("Hard"));
+  operate(difficulty_panel::start_zone);
+  operate(difficulty_panel::start_zone);
+  EXPECT_EQ(stage.count<message>(), 1);
+  tap(the<message>(), message::no_zone);
+  wait(5);
+  EXPECT_EQ(static_cast<hero_record&>(global), before);
+
+  operate(difficulty_panel::start_zone);
+  tap(the<message>(), message::yes_zone);
+  EXPECT_FALSE(stage.saves.read_slot(vor));
+  wait_for(scene::mazeroom);
+  EXPECT_EQ(std::tuple(global.char_, global.level, global.dungeongame, global.dunge, global.difficulty),
+            std::tuple(vor, 1, dark_forest, 1, hard));
+  EXPECT_EQ(filled_cells(), 0);
+}
+
+TEST_F(world_map, nothing_answers_under_the_closing_doors) {
+  open_difficulty(dark_forest);
+  operate(difficulty_panel::start_zone);
+  operate(difficulty_panel::right_arrow_zone);
+  operate(difficulty_panel::back_zone);
+  tap(the<dunginfo>(), dunginfo::close_zone);
+  wait_for(scene::mazeroom);
+  EXPECT_EQ(global.difficulty, medium);
+  EXPECT_EQ(global.dungeongame, dark_forest);
+}
+
+}  // namespace
+}  // namespace mirefall
