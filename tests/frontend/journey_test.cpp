@@ -1,0 +1,129 @@
+// The whole way of a hero, from the title to the dungeon and back.
+
+#include "dungeon/luck.h"
+#include "enemies/enemy.h"
+#include "frontend/scenery.h"
+#include "hero/player.h"
+#include "level/maze_ctrl.h"
+#include "support/frontend_fixture.h"
+
+namespace mirefall {
+namespace {
+
+class journey : public frontend_test {
+ protected:
+  journey() { stage.enter(scene::startup); }
+
+  /// Fights and walks to the hatch, and says YES. So that no seed can stop him, the hero is kept alive and
+  /// the furniture is taken out of his way.
+  void go_down() {
+    for (dungeon_object& object : stage.all_with_sleepers<dungeon_object>()) {
+      if (&object != &the<luck>()) object.destroy();
+    }
+    path_grid corridors{maze_tiles, maze_tiles + 1, tile_size};
+    for (const tile at : every_tile) {
+      if (level_of(stage).walls[at]) corridors.block(at.centre());
+    }
+
+    const player& hero = hero_of(stage);
+    for (int taps = 0; taps < 3000 && !stage.exists<message>(); ++taps) {
+      global.hp = global.maxhp;
+      const vec2 next =
+          hero.boy && hero.obj ? hero.obj->pos : corridors.route(hero.pos, the<luck>().pos)->front();
+      tap(next - stage.view().corner);
+      wait(18);
+    }
+    tap(the<message>(), message::yes_zone);
+  }
+
+  /// A seasoned mage, saved at the start of a level of the dark forest.
+  void resume_at(int dunge, difficulty_level difficulty) {
+    new_hero(mag);
+    global.dungeongame = dark_forest;
+    global.dunge = dunge;
+    global.difficulty = difficulty;
+    global.level = 12;
+    global.gold = 345;
+    global.items.put(2, 1, zeliy_vampire);
+    stage.saves.write_slot();
+    stage.enter(scene::menu);
+    go_to_map(mag);
+    tap(open_panel(dark_forest), dunginfo::start_zone);
+    wait_for_level();
+  }
+
+  void turn_page(scene to) {
+    tap({240, 400});
+    wait_for(to);
+  }
+};
+
+class journey_of_class : public journey, public testing::WithParamInterface<hero_class> {};
+INSTANTIATE_TEST_SUITE_P(each, journey_of_class, testing::ValuesIn(pictured_classes));
+
+TEST_P(journey_of_class, goes_down_a_level_and_comes_back_the_same_after_quitting) {
+  const auto dungeon = static_cast<dungeon_number>(GetParam() % dungeon_count + 1);
+  go_to_map(GetParam());
+  begin_run(dungeon, medium);
+  go_down();
+  wait_until([&] { return stage.saves.read_slot(GetParam())->dunge == 2; });
+  const hero_record saved = global;
+  EXPECT_EQ(saved.char_, GetParam());
+  wait_for_level();
+
+  back();
+  back();
+  EXPECT_TRUE(stage.ended());
+  stage.replace_controller();
+  stage.enter(scene::startup);
+
+  go_to_map(GetParam());
+  EXPECT_EQ(static_cast<hero_record&>(global), saved);
+  tap(open_panel(dungeon), dunginfo::start_zone);
+  wait_until([&] { return std::ranges::count(texts(), "Level 2") > 0; });
+}
+
+class journey_on : public journey, public testing::WithParamInterface<difficulty_level> {};
+INSTANTIATE_TEST_SUITE_P(each, journey_on, testing::Values(easy, medium, hard));
+
+TEST_P(journey_on, death_ends_the_hero_unless_it_is_easy) {
+  resume_at(4, GetParam());
+  global.hp = 0;
+  wait_for(scene::book2);
+  wait(1);
+  EXPECT_EQ(std::ranges::count(texts(), "Accumulation") > 0, GetParam() == medium);
+  EXPECT_EQ(drawn(sprite::armor).size(), GetParam() == medium ? 1U : 0U);
+  turn_page(scene::menu);
+
+  go_to_map(mag);
+  EXPECT_EQ(std::tuple(global.level, global.dunge, global.gold, global.lv[mag]),
+            GetParam() == easy ? std::tuple(12, 4, 345, 0) : std::tuple(1, 1, 12, 12));
+}
+
+TEST_P(journey_on, victory_ends_the_hero_unless_it_is_easy) {
+  resume_at(levels_per_dungeon, GetParam());
+  hero_of(stage).put_at(the<luck>().pos + side::left * tile_size);
+  for (enemy& foe : stage.all_with_sleepers<enemy>()) foe.vanish();
+  the<luck>().frame = luck_open;
+  go_down();
+  wait_for(scene::book4);
+  turn_page(scene::map);
+  EXPECT_EQ(global.dungeon[sign_number(dark_forest)], dungeon_done);
+  EXPECT_EQ(stage.saves.read_slot(mag).has_value(), GetParam() == easy);
+
+  begin_run(grim_castle, GetParam());
+  EXPECT_EQ(std::tuple(global.char_, global.dunge), std::tuple(mag, 1));
+  EXPECT_EQ(std::tuple(global.level, global.gold, global.lv[mag]),
+            GetParam() == easy ? std::tuple(12, 345, 0) : std::tuple(1, 0, 12));
+  EXPECT_EQ(global.items[place::bag(2, 1)].empty(), GetParam() != easy);
+}
+
+TEST_F(journey, a_recorded_level_is_never_lowered_by_a_lesser_hero) {
+  new_hero(vor);
+  global.lv[vor] = 20;
+  stage.enter(scene::book2);
+  EXPECT_EQ(global.lv[vor], 20);
+}
+
+}  // namespace
+}  // namespace mirefall
