@@ -156,8 +156,6 @@ void player::restart_exchange() {
 }
 
 void player::break_off() {
-  enstep = 0;
-  find = false;
   if (!boy) return;
   boy = attack = false;
   hod = hod_enemy;

@@ -55,7 +55,7 @@ void maze_ctrl::tap_monster(enemy& foe) {
 }
 
 void maze_ctrl::set_off(path_grid::goal end) {
-  if (hero().boy) hero().break_off();
+  hero().break_off();
   if (!pth) pth = compute(pointer(), end);
   if (running(timer::frees_hero)) return;
   freed_by_window_ = false;

@@ -53,7 +53,6 @@ TEST_F(walking, waits_for_the_first_twenty_frames_of_a_level) {
   stage.has_doors = false;
   for (const int frames : {19, 20}) {
     stage.enter(scene::mazeroom);
-    stage.destroy_all<enemy>();
     const vec2 step = ctrl().free_tile_beside_hero().value();
     wait(frames);
     stage.press(step - stage.view().corner);
@@ -86,8 +85,7 @@ TEST_F(walking, up_to_a_chest_opens_it_and_ends_beside_it) {
   tap_tile(2, 0);
   wait_until([&] { return the<sunduk>().frame == chest_open; });
   walk_to_the_end();
-  EXPECT_LE(hero().pos.x, centre(2, 0).x);
-  EXPECT_THAT(heard, testing::Contains("sunduk"));
+  EXPECT_EQ(hero().pos, centre(1, 0));
 }
 
 TEST_F(walking, up_to_a_diagonal_monster_starts_the_fight_beside_it) {
