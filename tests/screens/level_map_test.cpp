@@ -1,0 +1,73 @@
+#include "hero/hud_buttons.h"
+#include "meta/guid.h"
+#include "screens/gui_locationmap.h"
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+class level_map : public level_test {
+ protected:
+  void unfold() {
+    level({"@....",  //
+           "####.",  //
+           ".#..."});
+    wait(1);
+    tap(the<gui_map>());
+    wait_until([&] { return the<gui_locationmap>().arrived(); });
+  }
+  vec2 spot(int column, int row) {
+    return the<gui_locationmap>().pos + gui_locationmap::hit_point(tile::at(centre(column, row)));
+  }
+};
+
+TEST_F(level_map, shows_the_hero_where_a_tap_would_find_him) {
+  unfold();
+  const auto icons = drawn(sprite::gui_locationmap_icon);
+  ASSERT_EQ(icons.size(), 21U * 21U);
+  const auto marker = std::ranges::find(icons, dmap_player, &sprite_command::frame);
+  ASSERT_NE(marker, icons.end());
+  EXPECT_EQ((marker->sheet->box() + marker->at).centre(), spot(0, 0));
+}
+
+TEST_F(level_map, sends_the_hero_to_any_tile_that_he_can_reach) {
+  unfold();
+  tap(spot(2, 2) + vec2{9, 0});
+  EXPECT_FALSE(stage.modal());
+  wait_until([&] { return !hero().following(); });
+  EXPECT_EQ(hero().pos, centre(2, 2));
+}
+
+TEST_F(level_map, closes_without_a_walk_on_a_wall_or_a_walled_off_tile) {
+  for (const int column : {0, 1}) {
+    unfold();
+    tap(spot(column, 2));
+    wait(30);
+    EXPECT_FALSE(stage.modal());
+    EXPECT_EQ(hero().pos, centre(0, 0));
+  }
+}
+
+TEST_F(level_map, a_finger_between_two_tiles_lights_one_and_picks_neither) {
+  const auto lit = [&] { return drawn(sprite::gui_locationmap_icon).back().frame == 17; };
+  unfold();
+  press(spot(2, 0) + vec2{10, 0});
+  EXPECT_TRUE(lit());
+  release();
+  EXPECT_FALSE(lit());
+  EXPECT_TRUE(stage.exists<gui_locationmap>());
+}
+
+TEST_F(level_map, the_finger_that_dismisses_the_guide_picks_no_tile) {
+  new_hero(voin);
+  global.guid[chain_level_map] = false;
+  unfold();
+  wait_until([&] { return the<guid>().arrived(); });
+  press(the<gui_locationmap>().pos + gui_locationmap::hit_point({15, 8}));
+  wait_until([&] { return !stage.exists<guid>(); });
+  release();
+  EXPECT_TRUE(stage.exists<gui_locationmap>());
+}
+
+}  // namespace
+}  // namespace mirefall

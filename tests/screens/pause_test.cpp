@@ -1,0 +1,136 @@
+#include "hero/hud.h"
+#include "media/sounds.h"
+#include "screens/gui_craft.h"
+#include "screens/gui_karti.h"
+#include "screens/gui_locationmap.h"
+#include "screens/gui_options.h"
+#include "screens/gui_pause.h"
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class pausing : public level_test {
+ protected:
+  gui_pause& open_pause() {
+    tap(slot::pause_zone.centre());
+    return the<gui_pause>();
+  }
+};
+
+TEST_F(pausing, stops_no_walk) {
+  level({"@.."});
+  tap_tile(2, 0);
+  gui_pause& menu = open_pause();
+  wait(60);
+  EXPECT_EQ(hero().pos, centre(2, 0));
+
+  tap(menu, gui_pause::resume_zone);
+  wait(5);
+  EXPECT_FALSE(stage.modal() || hero().go);
+}
+
+TEST_F(pausing, a_button_needs_both_the_press_and_the_release) {
+  level({"@."});
+  const vec2 origin = open_pause().pos;
+  drag(origin + gui_pause::resume_zone.centre(), origin + gui_pause::main_menu_zone.centre());
+  drag({5, 790}, origin + gui_pause::resume_zone.centre());
+  EXPECT_TRUE(stage.exists<gui_pause>());
+
+  tap(origin + gui_pause::main_menu_zone.centre());
+  EXPECT_TRUE(stage.in_scene(scene::menu));
+}
+
+TEST_F(pausing, leaving_a_challenge_drops_the_kept_level_and_saves_nothing) {
+  level({"@."});
+  global.gold = 77;
+  stage.enter_challenge(challenge_rat_hunt);
+  wait(2);
+  tap(open_pause(), gui_pause::heroes_zone);
+  EXPECT_TRUE(stage.in_scene(scene::charselect));
+  EXPECT_NE(stage.saves.read_slot(voin)->gold, 77);
+
+  stage.enter(scene::mazeroom);
+  EXPECT_FALSE(stage.scene_resumed());
+}
+
+TEST_F(pausing, no_press_on_a_close_button_reaches_the_level_or_its_bars) {
+  const std::vector<std::pair<std::function<void()>, zone>> windows{
+      {[&] { stage.open_pause(); }, gui_pause::close_zone},
+      {[&] { stage.open_cards(); }, gui_karti::close_zone},
+      {[&] { stage.open_level_map(); }, gui_locationmap::close_zone},
+      {[&] { stage.open_crafting(smith_mode); }, gui_craft::close_zone},
+  };
+  for (const auto& [open, close] : windows) {
+    for (const vec2 corner : {close.corner() + vec2{1, 1}, vec2{close.right - 1, close.bottom - 1}}) {
+      level({".....", ".....", ".....", ".....", "@...."});
+      open();
+      wait(20);
+      press(the<window>().pos + corner);
+      wait(10);
+      release();
+      wait(30);
+      EXPECT_FALSE(stage.modal());
+      EXPECT_EQ(hero().pos, centre(0, 4));
+    }
+  }
+}
+
+class options : public pausing {
+ protected:
+  options() {
+    level({"@."});
+    tap(open_pause(), gui_pause::options_zone);
+  }
+  void push(const zone& control) {
+    tap(control.centre());
+    wait(4);
+  }
+};
+
+TEST_F(options, hide_the_pause_window_and_hand_it_back_in_the_new_language) {
+  EXPECT_THAT(drawn(sprite::gui_pause), IsEmpty());
+  push(gui_options::left_arrow_zone);
+  push(gui_options::ok_zone);
+  EXPECT_THAT(texts(), Contains("ВНИМАНИЕ!"));
+  EXPECT_TRUE(hero().go);
+}
+
+TEST_F(options, ok_stores_what_was_pressed_with_it_for_the_next_start) {
+  for (const zone& control : {gui_options::music_zone, gui_options::sound_zone, gui_options::guides_zone,
+                              gui_options::guides_zone, gui_options::right_arrow_zone}) {
+    tap(control.centre());
+  }
+  EXPECT_FALSE(global.music_off);
+  push(gui_options::ok_zone);
+
+  const player_options stored = game{files, host, 2}.global;
+  EXPECT_TRUE(stored.music_off && stored.sound_off && stored.guid_off);
+  EXPECT_EQ(stored.lang, russian);
+  // With guides off the lessons are forgotten, but not the hints.
+  EXPECT_FALSE(stored.guid[chain_crafting]);
+  EXPECT_TRUE(stored.guid[11]);
+}
+
+TEST_F(options, cancel_and_the_close_button_bring_back_what_is_stored) {
+  global.dungeongame = grim_castle;
+  for (const zone& way_out : {gui_options::cancel_zone, gui_options::close_zone}) {
+    push(gui_options::music_zone);
+    EXPECT_EQ(stage.audio.track(), nullptr);
+    push(gui_options::sound_zone);
+    tap(gui_options::left_arrow_zone.centre());
+    push(way_out);
+
+    EXPECT_FALSE(global.music_off || global.sound_off);
+    EXPECT_EQ(global.lang, english);
+    EXPECT_EQ(stage.audio.track(), &sound::music_dg3);
+    EXPECT_FALSE(stage.exists<gui_options>());
+    tap(the<gui_pause>(), gui_pause::options_zone);
+  }
+}
+
+}  // namespace
+}  // namespace mirefall
