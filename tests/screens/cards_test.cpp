@@ -1,13 +1,12 @@
 #include "screens/gui_karti.h"
-#include "support/level_fixture.h"
+#include "support/fixture.h"
 
 namespace mirefall {
 namespace {
 
-class cards : public level_test {
+class cards : public game_test {
  protected:
   void sit_down(int gold) {
-    level({"@."});
     global.gold = gold;
     stage.open_cards();
     wait(5);
