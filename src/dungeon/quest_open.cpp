@@ -15,32 +15,38 @@ constexpr sprite_style faded{.tint = {219, 225, 148}, .alpha = 0.7};
 
 enum reward_icon { icon_coin = 1, icon_point = 2 };
 
-void draw_reward(canvas& out, const challenge_prize& prize, language lang) {
-  constexpr phrase caption{"Quest reward:", "Награда за#квест:"};
-  constexpr bilingual<vec2> caption_at{{-80, 18}, {-80, -2}};
-  out.text(caption[lang], caption_at[lang], print);
+constexpr challenge_layout offer_layout{.portrait = {-128, 18},
+                                        .description = {-80, -82},
+                                        .reward_caption = {{-80, 18}, {-80, -2}},
+                                        .potions = {{{58, 18}, {88, 18}, {73, 18}}},
+                                        .extra = {132, 18},
+                                        .extra_amount = {125, 5},
+                                        .level_gate = {-126, 68}};
 
-  constexpr std::array<vec2, 3> places{{{58, 18}, {88, 18}, {73, 18}}};
-  for (std::size_t i = 0; i < places.size(); ++i) {
+void draw_reward(canvas& out, const challenge_layout& layout, const challenge_prize& prize, language lang) {
+  constexpr phrase caption{"Quest reward:", "Награда за#квест:"};
+  out.text(caption[lang], layout.reward_caption[lang], print);
+
+  for (std::size_t i = 0; i < layout.potions.size(); ++i) {
     const item_id potion = prize.potions.at(prize.shown.at(i));
-    out.sprite(*find_sheet(potion.sheet)->sprite, potion.frame, places.at(i), faded);
+    out.sprite(*find_sheet(potion.sheet)->sprite, potion.frame, layout.potions.at(i), faded);
   }
 
   if (prize.gold == 0 && prize.point == 0) return;
   const bool gold = prize.gold > 0;
-  out.sprite(sprite::gold, gold ? icon_coin : icon_point, {132, 18}, faded);
-  out.text(gold ? std::to_string(prize.gold) : "+" + std::to_string(prize.point), {125, 5}, print);
+  out.sprite(sprite::gold, gold ? icon_coin : icon_point, layout.extra, faded);
+  out.text(gold ? std::to_string(prize.gold) : "+" + std::to_string(prize.point), layout.extra_amount, print);
 }
 
-void draw_level_gate(canvas& out, int level, bool passed, language lang) {
+void draw_level_gate(canvas& out, vec2 at, int level, bool passed, language lang) {
   constexpr phrase demand{"To perform the job your level#should be above ",
                           "Ваш уровень должен#быть больше "};
-  out.text(std::string(demand[lang]) + std::to_string(level) + ":", {-126, 68}, print);
+  out.text(std::string(demand[lang]) + std::to_string(level) + ":", at, print);
 
   // Spaces carry the verdict past the colon of the second line.
-  constexpr bilingual<std::size_t> indent{26, 25};
+  const bilingual<std::size_t> indent{level < 10 ? 26U : 27U, 25};
   const phrase verdict = passed ? phrase{"YES", "ДА"} : phrase{"NO", "НЕТ"};
-  out.text("#" + std::string(indent[lang], ' ') + std::string(verdict[lang]), {-116, 68},
+  out.text("#" + std::string(indent[lang], ' ') + std::string(verdict[lang]), at + vec2{36, 0},
            {.font = print.font, .fill = passed ? ink::green : ink::red});
 }
 
@@ -55,12 +61,13 @@ void offer_challenges(game_world& stage) {
   }
 }
 
-void draw_challenge_details(canvas& out, challenge_id challenge, chall_state state, language lang) {
+void draw_challenge_details(canvas& out, const challenge_layout& layout, challenge_id challenge,
+                            chall_state state, language lang) {
   const challenge_row& row = row_of(challenge);
-  out.sprite(*row.portrait.sheet, row.portrait.frame, {-128, 18}, faded);
-  out.text(row.description[lang], {-80, -82}, print);
-  draw_reward(out, row.prize, lang);
-  draw_level_gate(out, offer_level(challenge), state != chall_locked, lang);
+  out.sprite(*row.portrait.sheet, row.portrait.frame, layout.portrait, faded);
+  out.text(row.description[lang], layout.description, print);
+  draw_reward(out, layout, row.prize, lang);
+  draw_level_gate(out, layout.level_gate, offer_level(challenge), state != chall_locked, lang);
 }
 
 quest_open::quest_open(challenge_id offered)
@@ -92,7 +99,7 @@ void quest_open::on_draw(canvas& out) const {
   canvas page = out.from(pos);
   page.text(row_of(quest).title[lang()], {0, -130},
             {.font = print.font, .alignment = align::centre, .fill = print.fill});
-  draw_challenge_details(page, quest, chall_open, lang());
+  draw_challenge_details(page, offer_layout, quest, chall_open, lang());
   accept_.draw(page, lang());
   later_.draw(page, lang());
 }

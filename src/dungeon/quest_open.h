@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/button.h"
 #include "core/window.h"
 
@@ -8,9 +10,20 @@ namespace mirefall {
 /// After a level-up in a dungeon level: opens and offers each of its challenges that he is now fit for.
 void offer_challenges(game_world& stage);
 
+/// Where a panel has the parts of a challenge's details, from its centre.
+struct challenge_layout {
+  vec2 portrait;
+  vec2 description;
+  bilingual<vec2> reward_caption;
+  std::array<vec2, 3> potions;  ///< Left, right and on top.
+  vec2 extra;                   ///< The coin or the skill point.
+  vec2 extra_amount;
+  vec2 level_gate;
+};
+
 /// A challenge's portrait, description, reward and level, as both the offer and the world map show them.
-/// `out` is measured from the panel's centre.
-void draw_challenge_details(canvas& out, challenge_id challenge, chall_state state, language lang);
+void draw_challenge_details(canvas& out, const challenge_layout& layout, challenge_id challenge,
+                            chall_state state, language lang);
 
 /// The offer of a challenge. Declined, the challenge stays open on the world map.
 class quest_open final : public window {

@@ -15,6 +15,14 @@ constexpr text_style print{.font = &font::font2, .fill = page_ink::dark};
 constexpr vec2 row_to_title{-130, -9};
 constexpr int levels_per_boss = 5;
 
+constexpr challenge_layout sheet_layout{.portrait = {-128, 110},
+                                        .description = {-52, 74},
+                                        .reward_caption = {{-178, 193}, {-178, 184}},
+                                        .potions = {{{-44, 202}, {28, 202}, {-8, 202}}},
+                                        .extra = {106, 202},
+                                        .extra_amount = {130, 193},
+                                        .level_gate = {-96, 244}};
+
 constexpr one_based<phrase, dungeon_count> blurbs{{{
     {"The caves are cold and the walls are damp,#but the dragon below is always glad#to give a guest a warm "
      "welcome.",
@@ -125,8 +133,7 @@ void dunginfo::draw_sheet(canvas& out) const {
 
   out.sprite(sprite::dungquest_open, state + frames_per_language * lang(), top_row);
   out.text(row_of(challengeselect_).title[lang()], top_row + row_to_title, print);
-  canvas details = out.from({0, 150});
-  draw_challenge_details(details, challengeselect_, state, lang());
+  draw_challenge_details(out, sheet_layout, challengeselect_, state, lang());
   if (state == chall_locked) {
     accept_.draw(out, lang(), disabled);
   } else {

@@ -72,7 +72,7 @@ void select_windows::on_draw(canvas& out) const {
 
 void select_windows::draw_hero(canvas& out) const {
   const global_controll& hero = global();
-  out.text(descriptions[hero.char_][lang()], {350, 386},
+  out.text(descriptions[hero.char_][lang()], {350, 381},
            {.font = &font::font2, .alignment = align::centre, .fill = page_ink::dark});
 
   constexpr text_style number{.font = &font::font4, .alignment = align::centre, .fill = page_ink::light};
