@@ -46,8 +46,8 @@ void guid::on_draw(canvas& out) const {
   window::on_draw(out);
   canvas panel = out.from(pos);
   next_.draw(panel, lang());
-  panel.shadowed_text(untold_.front().text[lang()], {-146, -76},
-                      {.font = &font::font2, .fill = ink::black, .line_pitch = 22}, ink::parchment, {1, 1});
+  panel.shadowed_text(untold_.front().text[lang()], {-146, -82},
+                      {.font = &font::font2, .fill = ink::black, .line_pitch = 20}, ink::parchment, {1, 1});
   out.sprite(sprite::guid_portrait, 0, resting_place - pos);
 }
 

@@ -67,7 +67,8 @@ void help_panel::on_draw(canvas& out) const {
   const std::string_view text = row.text[lang()];
   const bool two_lines = text.find('#') != std::string_view::npos;
   out.shadowed_text(text, pos - vec2{0, two_lines ? 28.0 : 10.0},
-                    {.font = &font::font2, .alignment = align::centre, .fill = ink::black}, ink::parchment);
+                    {.font = &font::font2, .alignment = align::centre, .fill = ink::black, .line_pitch = 24},
+                    ink::parchment);
   out.sprite(sprite::help_arrow, 0, {row.arrow_x, pos.y + 85 + bounce_});
 }
 

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 constexpr auto table = std::to_array<lesson>({
     {chain_world_map, step_hello,
-     {"Well met, traveller! I am Ilva.#I have led many a hero through#"
+     {"Well met, traveler! I am Ilva.#I have led many a hero through#"
       "these mires, and some of them even#came back. Stay close, and I will#"
       "show you how it is done.",
       "Здравствуй, путник! Я Ильва.#Я провела через эти топи немало#"

@@ -91,6 +91,7 @@ void gui_craft::on_step() {
 void gui_craft::on_draw(canvas& out) const {
   window::on_draw(out);
   canvas face = out.from(pos);
+  if (chosen_row_) face.sprite(sprite::gui_inv_cell, 0, {44, row_zone(*chosen_row_).top});
   for (int row = 0; row < recipes_per_page; ++row) draw_row(face, row);
   if (chosen_row_) draw_choice(face, *chosen_row_);
   face.sprite(sprite::gui_number, page_ - 1, page_dot(page_) - vec2{18, 18});
@@ -129,7 +130,6 @@ void gui_craft::draw_choice(canvas& out, int row) const {
                     {.font = &font::font2, .alignment = align::centre, .fill = ink::prose, .line_pitch = 16},
                     ink::parchment, {0, 2});
 
-  out.sprite(sprite::gui_inv_cell, 0, {44, row_zone(row).top});
   if (zooming()) {
     out.sprite(sheet_of(result), result.frame, result_centre(row), {.scale = {zoom_scale_, zoom_scale_}});
   }
