@@ -42,7 +42,6 @@ class strike {
   explicit strike(enemy& foe) : foe_(foe) {}
 
   strike_end resolve() {
-    hero_.show(fx_hit);
     for (const festering& wound : festerings) fester(wound);
 
     if (dodges(dice_, dodger::hero, global_, foe_.ag)) {

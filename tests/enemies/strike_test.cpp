@@ -1,0 +1,176 @@
+#include "enemies/arena.h"
+
+namespace mirefall {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class strikes : public arena {
+ protected:
+  strike_end strike_with(enemy_special ability) {
+    monster().special = ability;
+    return strike_hero(monster());
+  }
+};
+
+TEST_F(strikes, leave_the_status_and_the_ending_of_their_ability) {
+  struct outcome {
+    enemy_special ability;
+    std::map<status_kind, int> left;
+    strike_end end = strike_end::plain;
+    int damage = strike_damage;
+    int mana_lost = 0;
+  };
+  using enum strike_end;
+  const std::vector<outcome> outcomes{
+      {sp_none, {}},
+      {sp_poison, {{effect_poison, 3}}},
+      {sp_poison_bequest, {{effect_poison, 3}}},
+      {sp_poison_web, {{effect_poison, 3}}, web},
+      {sp_burn, {{effect_fire, 4}}},
+      {sp_brain, {{effect_brain, 3}}},
+      {sp_blind, {{effect_slepota, 5}}},
+      {sp_illusion, {{effect_illuzia, 5}}},
+      {sp_curse, {{effect_proklyat, 3}}},
+      {sp_curse2, {{effect_proklyat, 3}}},
+      {sp_curse_bequest, {{effect_proklyat, 3}}},
+      {sp_fracture, {{effect_perelom, 6}}, stun},
+      {sp_disarm, {}, stun},
+      {sp_frost, {}, frost, 100},
+      {sp_drain, {}, plain, 90},
+      {sp_drain_curse, {{effect_proklyat, 3}}, plain, 90},
+      {sp_balance, {{effect_balance, 5}}, plain, 40, 40},
+      {sp_mana_burn, {}, plain, 40, 100},
+      {sp_web_mana_burn, {}, web, 40, 100},
+      {sp_hero_teleport, {}, hero_teleported},
+      {sp_blink, {}, blinked},
+      {sp_mana_heal_blink, {}, blinked, 40, 100},
+      {sp_poison_blink, {{effect_poison, 3}}, blinked},
+      {sp_burn_blink, {{effect_fire, 4}}, blinked},
+      {sp_frost_blink, {}, blinked},
+  };
+  abilities_work();
+  for (const outcome& expected : outcomes) {
+    SCOPED_TRACE(expected.ability);
+    fight({"@m."});
+    EXPECT_EQ(strike_with(expected.ability), expected.end);
+    EXPECT_EQ(statuses(), expected.left);
+    EXPECT_EQ(wounds(), expected.damage);
+    EXPECT_EQ(health - global.mana, expected.mana_lost);
+  }
+}
+
+TEST_F(strikes, heal_rob_disarm_and_weaken) {
+  fight({"@m"});
+  abilities_work();
+  monster().hp = 780;
+  strike_with(sp_self_heal);
+  EXPECT_EQ(monster().hp, 980);
+  strike_with(sp_drain);
+  EXPECT_EQ(monster().hp, health);
+
+  global.gold = 1;
+  strike_with(sp_steal_gold);
+  strike_with(sp_steal_gold);
+  EXPECT_EQ(global.gold, 0);
+  EXPECT_EQ(count("effect_gold_vor"), 1);
+
+  global.items.put(1, 1, {sheet::weapon, 0});
+  global.items.wear(place::bag(1));
+  strike_with(sp_disarm);
+  EXPECT_EQ(global.items.sums.atk, 15);
+  EXPECT_EQ(count("weapon_find"), 1);
+
+  strike_with(sp_weakness);
+  strike_with(sp_weakness);
+  EXPECT_EQ(global.at, 10);
+  EXPECT_EQ(hero().prev, 4);
+}
+
+TEST_F(strikes, spare_a_resistant_hero_a_dodging_one_and_a_borrowed_body) {
+  fight({".@m"}, necromant);
+  abilities_work();
+  global.re = 5;
+  EXPECT_EQ(strike_with(sp_poison_web), strike_end::plain);
+
+  global.re = 0;
+  global.ag = 13;
+  force(0, 90, 69);
+  EXPECT_EQ(strike_with(sp_poison_web), strike_end::web);
+  EXPECT_THAT(popups(), ElementsAre("-40", "MISS"));
+  EXPECT_THAT(statuses(), IsEmpty());
+
+  global.ag = 3;
+  hero().summon(body_ghost, centre(0, 0));
+  EXPECT_EQ(strike_with(sp_poison_web), strike_end::web);
+  EXPECT_THAT(statuses(), IsEmpty());
+}
+
+TEST_F(strikes, are_cut_by_each_worn_guard_in_turn) {
+  struct outcome {
+    one_based<item_special, ekip_slots> worn;
+    enemy_type type;
+    enemy_special ability;
+    int damage;
+    strike_end end = strike_end::plain;
+  };
+  const std::vector<outcome> outcomes{
+      {{spec_physical_guard, spec_physical_guard}, type_plain, sp_none, 32},
+      {{spec_undead_guard}, type_undead, sp_none, 32},
+      {{spec_undead_guard}, type2, sp_none, 40},
+      {{spec_type2_guard}, type2, sp_none, 32},
+      {{spec_cold_guard, spec_cold_guard}, type_plain, sp_frost, 40 + 29, strike_end::frost},
+      {{spec_stun_guard}, type_plain, sp_disarm, 40},
+  };
+  abilities_work();
+  for (const outcome& expected : outcomes) {
+    SCOPED_TRACE(expected.worn[1]);
+    fight({"@m"});
+    global.items.spec = expected.worn;
+    monster().type = expected.type;
+    EXPECT_EQ(strike_with(expected.ability), expected.end);
+    EXPECT_EQ(wounds(), expected.damage);
+  }
+}
+
+TEST_F(strikes, hurt_a_monster_by_its_own_statuses) {
+  fight({"@m"});
+  global.dunge = 12;
+  monster().re = 50;
+  for (const enemy_status status : {e_razdel, e_blood, e_fire, e_poison}) monster().give(status);
+  strike_hero(monster());
+  EXPECT_THAT(popups(), ElementsAre("-9", "-10", "-8", "-40", "-40"));
+  EXPECT_EQ(monster().hp, health - 67);
+}
+
+TEST_F(strikes, a_blink_is_no_kill_keeps_the_key_and_avoids_the_hero_and_his_figure) {
+  fight({".#.k.@"}, necromant);
+  abilities_work();
+  hero().summon(body_ghost, centre(2, 0));
+  monster().hp = 77;
+  monster().give(e_proklyat);
+  ASSERT_EQ(strike_with(sp_blink), strike_end::blinked);
+  auto& moved = the<enemy>();
+  EXPECT_EQ(moved.pos, centre(4, 0));
+  EXPECT_THAT((std::array{moved.frame, moved.hp, moved.specialver}), ElementsAre(1, 77, 2));
+  EXPECT_TRUE(moved.key);
+  EXPECT_EQ(ctrl().enemycol, 1);
+  EXPECT_EQ(global.killer, 0);
+  EXPECT_FALSE(ctrl().grid.blocked(centre(3, 0)));
+  wait(1);
+  EXPECT_EQ(count("effect_proklyat_hero"), 0);
+}
+
+TEST_F(strikes, a_monster_with_no_room_or_no_life_left_does_not_blink) {
+  abilities_work();
+  fight({".@m"});
+  EXPECT_EQ(strike_with(sp_blink), strike_end::plain);
+  fight({"@m."});
+  monster().hp = 1;
+  monster().give(e_fire);
+  EXPECT_EQ(strike_with(sp_blink), strike_end::plain);
+}
+
+}  // namespace
+}  // namespace mirefall
