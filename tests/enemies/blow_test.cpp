@@ -32,7 +32,7 @@ TEST_F(blows, count_fine_weapons_for_less_and_never_heal) {
   fight({"@m"});
   global.items.put(1, 1, {sheet::weapon5, 0});
   global.items.wear(place::bag(1));
-  global.items.sums.atk = 15 + 65;
+  global.items.sums = {.atk = 15 + 65};
   hit(monster());
   EXPECT_EQ(dealt(), blow_damage);
   global.take_body({.hp = 30, .maxhp = 30, .at = 2, .df = 2});
@@ -133,7 +133,7 @@ class duel : public blows {
     wait_until([&] { return the<superhit_fon>().tugging(); });
   }
   void win() {
-    while (the<superhit_fon>().tugging()) tap({240, 700});
+    while (the<superhit_fon>().tugging()) tap({240, 480});
     wait_until([&] { return !stage.exists<superhit_blade>(); });
   }
 };

@@ -148,7 +148,7 @@ TEST_F(kills, a_spawner_leaves_a_counted_monster_on_its_tile) {
 }
 
 TEST_F(kills, a_hunt_is_won_by_the_death_of_its_target_and_not_by_moving_it) {
-  fight({"@.mmm"}, demonessa, challenge_rat_hunt);
+  fight({"m.@.m", "....m"}, demonessa, challenge_rat_hunt);
   monster(0).frame = monster(1).frame = kind_rat_queen;
   monster(0).vanish();
   wait(1);
