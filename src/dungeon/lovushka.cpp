@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hero/feedback.h"
 #include "hero/player.h"
 #include "hero/status.h"
 #include "level/maze_ctrl.h"
@@ -65,8 +66,8 @@ bool lovushka::dodged() const {
 void lovushka::afflict() const {
   const trap_row& trap = traps[global().setting()];
   give_status(stage(), trap.status, dice().integer(1, trap.most_kills));
-  if (trap.status == effect_fire) stage().burst(presets().fireballudar, hero().pos, 15);
-  if (trap.status == effect_poison) stage().scatter(presets().poison, hero().pos, {24, 24}, 20);
+  if (trap.status == effect_fire) show_impact(hero(), presets().fireballudar);
+  if (trap.status == effect_poison) show_poison(hero());
 }
 
 }  // namespace mirefall

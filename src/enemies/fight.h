@@ -21,10 +21,6 @@ void colour_rings(particle_presets& presets, int boss_kind);
 /// All that a counted kill brings, good and bad.
 void pay_kill(enemy& slain);
 
-void show_poison(const game_entity& over);
-void show_impact(const game_entity& on, const particle_preset& sparks);
-void show_drain(const game_entity& from, const particle_preset& drops, int count);
-
 /// Gives the hero a status for one to so many kills. Poison and fire show even if he has them already.
 void afflict_hero(game_world& stage, status_kind kind, int most_kills);
 /// The resistant hero's roll: a chance of one in `bound` + 1, which a fifth of his resistance lengthens.

@@ -165,9 +165,13 @@ class strike {
   bool teleport_hero() {
     const auto place = random_place(0);
     if (!place) return false;
-    stage_.wake_all();
     stage_.spawn<effect_portal>(*place + effect_portal::above_tile);
     hero_.put_at(*place);
+    // The view goes ahead, so that his new neighbours stay awake and keep the fight going.
+    const vec2 corner = *place - hero_anchor;
+    stage_.view().corner = {std::clamp(corner.x, 0.0, dungeon_size.x - view_width),
+                            std::clamp(corner.y, 0.0, dungeon_size.y - view_height)};
+    stage_.wake_all();
     return true;
   }
 

@@ -134,4 +134,9 @@ class effect_wing final : public game_entity {
   double fold_ = 90;  ///< Degrees.
 };
 
+// Bursts of particles on a body.
+void show_poison(const game_entity& over);
+void show_impact(const game_entity& on, const particle_preset& sparks);
+void show_drain(const game_entity& from, const particle_preset& drops, int count);
+
 }  // namespace mirefall

@@ -139,6 +139,8 @@ bool level_plan::winnable() const {
     if (blocks_for_good(placed.what)) closed.set(placed.at, true);
   }
   const tile_map<bool> reached = flood(pieces.front().at, closed);
+  // A teleport or a blink may end on any floor, so not even an empty corner may be cut off.
+  if (std::ranges::any_of(every_tile, [&](tile at) { return !closed[at] && !reached[at]; })) return false;
   return std::ranges::all_of(pieces, [&](const placement& placed) {
     return std::ranges::any_of(side::clockwise, [&](vec2 way) { return reached[placed.at.beside(way)]; });
   });

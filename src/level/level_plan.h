@@ -45,7 +45,7 @@ struct level_plan {
   void put(piece what, tile at);
 
   int count(piece what) const;
-  /// Whether the hero can walk up to every piece, passing only those that can be got out of his way.
+  /// Whether the hero can walk everywhere, passing only pieces that can be got out of his way.
   bool winnable() const;
 };
 

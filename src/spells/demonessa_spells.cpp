@@ -1,6 +1,7 @@
 // The demoness's active spells.
 
 #include "core/arithmetic.h"
+#include "hero/feedback.h"
 #include "hero/status.h"
 #include "media/sounds.h"
 #include "spells/cast.h"
@@ -49,8 +50,8 @@ void power_daemon(cast& tap) {
 void pass_on(const cast& tap, enemy_status status) {
   for (enemy& foe : tap.monsters()) {
     foe.give(status);
-    if (status == e_poison) tap.stage.scatter(tap.global.particles.poison, foe.pos, {24, 24}, 20);
-    if (status == e_fire) splash(tap.stage, tap.global.particles.fireballudar, foe.pos);
+    if (status == e_poison) show_poison(foe);
+    if (status == e_fire) show_impact(foe, tap.global.particles.fireballudar);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/arithmetic.h"
 #include "enemies/enemy.h"
+#include "hero/feedback.h"
 #include "hero/player.h"
 #include "level/maze_ctrl.h"
 #include "media/sounds.h"
@@ -46,8 +47,6 @@ void shed_trail(const game_entity& flier, particle_preset trail) {
   trail.type.direction.start_at(direction_to(flier.velocity, {}));
   flier.stage().burst(trail, flier.pos, 5);
 }
-
-void splash(game_world& stage, const particle_preset& sparks, vec2 at) { stage.burst(sparks, at, 15); }
 
 void missile::on_collisions() {
   const rect body = bounds();
@@ -131,7 +130,7 @@ void magic_ball::strike(enemy& foe) {
 
 void magic_ball::burn(enemy& foe) const {
   play(sound::fire);
-  splash(stage(), presets().fireballudar, foe.pos);
+  show_impact(foe, presets().fireballudar);
   if (foe.frame == kind_fire_slug) {
     foe.hurt(rounded(foe.resisted(uron_) / 2.0));
   } else {
@@ -143,7 +142,7 @@ void magic_ball::burn(enemy& foe) const {
 
 void magic_ball::freeze(enemy& foe) const {
   play(sound::ice);
-  splash(stage(), presets().coldudar, foe.pos);
+  show_impact(foe, presets().coldudar);
   if (foe.frame == kind_icy) {
     foe.hurt(std::max(0, uron_ - percent(uron_, foe.re / 2.0)));
   } else {

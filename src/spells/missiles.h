@@ -17,9 +17,6 @@ void provoke(enemy& struck);
 /// Sheds particles that stream away behind something in flight.
 void shed_trail(const game_entity& flier, particle_preset trail);
 
-/// The sparks of a fiery or frosty impact.
-void splash(game_world& stage, const particle_preset& sparks, vec2 at);
-
 class missile : public level_entity {
  protected:
   missile(double speed, double heading) {

@@ -65,7 +65,7 @@ class effect_fireball_hell final : public game_entity {
 
   void on_timer(int /*timer*/) override {
     play(sound::fire);
-    splash(stage(), presets().fireballudar, pos);
+    show_impact(*this, presets().fireballudar);
     spawn<tryaska>(pos);
     destroy();
   }

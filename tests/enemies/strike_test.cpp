@@ -162,6 +162,16 @@ TEST_F(strikes, a_blink_is_no_kill_keeps_the_key_and_avoids_the_hero_and_his_fig
   EXPECT_EQ(count("effect_proklyat_hero"), 0);
 }
 
+TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_monster) {
+  fight({"m@######.m"});
+  monster().special = sp_hero_teleport;
+  abilities_work();
+  wait_until([&] { return wounds() > 0; });
+  EXPECT_EQ(hero().pos, centre(8, 0));
+  wait(1);
+  EXPECT_EQ(wounds(), 2 * strike_damage);
+}
+
 TEST_F(strikes, a_monster_with_no_room_or_no_life_left_does_not_blink) {
   abilities_work();
   fight({".@m"});

@@ -185,6 +185,10 @@ TEST(level_plans, are_not_winnable_when_something_bars_the_only_way_for_good) {
   EXPECT_TRUE(corridor_with(piece::shop).winnable()) << "he clears a way around himself";
   EXPECT_FALSE(corridor_with(piece::sunduk2).winnable());
   EXPECT_FALSE(corridor_with(piece::obelisk_quest).winnable());
+
+  level_plan with_empty_pocket = corridor_with(piece::sunduk);
+  with_empty_pocket.walls.set(tile{9, 5}, false);
+  EXPECT_FALSE(with_empty_pocket.winnable());
 }
 
 TEST(level_plans, are_laid_out_again_until_they_are_winnable) {
