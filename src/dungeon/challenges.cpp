@@ -1,5 +1,6 @@
 #include "dungeon/challenges.h"
 
+#include "enemies/enemy_kinds.h"
 #include "media/sprites.h"
 #include "platform/one_based.h"
 
@@ -22,6 +23,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 0},
      .prize = {.potions = {zeliy_hp_big, zeliy_mana_big, zeliy_hp_big}, .gold = 20, .shown = {0, 2, 1}},
      .build = {.monsters = 30},
+     .kinds = {0, 1}, .target = kind_rat_queen,
      .goal = challenge_goal::kill_all},
 
     {.title = {"In search of treasures", "Поиск сокровищ"},
@@ -30,6 +32,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 5},
      .prize = {.potions = {zeliy_healing_salve, zeliy_magic_salve, zeliy_cold_bottle}, .gold = 30},
      .build = {.chests = 3, .monsters = 25},
+     .kinds = {4},
      .goal = challenge_goal::find_treasures,
      .twist = challenge_twist::countdown},
 
@@ -39,6 +42,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 9},
      .prize = {.potions = {zeliy_vivacity, zeliy_flame_bottle, zeliy_flame_bottle}, .locked = true},
      .build = {.monsters = 15, .locked_prize = true, .carriers = 3},
+     .kinds = {9},
      .goal = challenge_goal::unlock_prize,
      .twist = challenge_twist::trail_of_traps},
 
@@ -48,6 +52,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 17},
      .prize = {.potions = {zeliy_lightning_bottle, zeliy_lightning_bottle, zeliy_invisibility}, .point = 1},
      .build = {.chests = {8, 10}, .monsters = 20, .sockets = 3},
+     .kinds = {17, 19, 20},
      .goal = challenge_goal::set_crystals},
 
     {.title = titans_title,
@@ -56,6 +61,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::boss, 1},
      .prize = titans_prize,
      .build = {.bosses = 2},
+     .kinds = {0},
      .goal = challenge_goal::kill_all},
 
     // The dark forest.
@@ -65,6 +71,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 28},
      .prize = {.potions = {zeliy_hp_big, zeliy_mana_big, zeliy_hp_big}, .locked = true},
      .build = {.barrels = 3, .quest_barrels = 10, .locked_prize = true},
+     .kinds = {27, 28, 29},
      .goal = challenge_goal::unlock_prize},
 
     {.title = {"Power of illusion", "Под властью иллюзий"},
@@ -73,6 +80,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 27},
      .prize = {.potions = {zeliy_healing_salve, zeliy_magic_salve, zeliy_flame_bottle}, .gold = 30},
      .build = {.monsters = 8},
+     .kinds = {30, 32, 33, 35},
      .goal = challenge_goal::kill_all,
      .twist = challenge_twist::illusion},
 
@@ -82,6 +90,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 38},
      .prize = {.potions = {zeliy_purification, zeliy_purification, zeliy_recovery_mana}, .point = 1},
      .build = {.monsters = 20, .carriers = 3},
+     .kinds = {38, 39},
      .goal = challenge_goal::find_crystals},
 
     {.title = {"Strayed", "Заблудившиеся"},
@@ -90,6 +99,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 45},
      .prize = {.potions = {zeliy_lightning_bottle, zeliy_lightning_bottle, zeliy_recovery_hp}, .gold = 30},
      .build = {.monsters = {5, 8}, .lost_ones = 3, .ambush_spots = 7},
+     .kinds = {45, 46},
      .goal = challenge_goal::lead_out_lost_ones},
 
     {.title = titans_title,
@@ -98,6 +108,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::boss, 6},
      .prize = titans_prize,
      .build = {.bosses = 2},
+     .kinds = {0},
      .goal = challenge_goal::kill_all},
 
     // The grim castle.
@@ -107,6 +118,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 56},
      .prize = {.potions = {zeliy_hp_big, zeliy_mana_big, zeliy_strength}, .gold = 20},
      .build = {.barrels = 3, .quest_barrels = 12},
+     .kinds = {55, 56},
      .goal = challenge_goal::find_treasures},
 
     {.title = {"Catching jumpers", "Ловля прыгунов"},
@@ -115,6 +127,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 60},
      .prize = {.potions = {zeliy_healing_salve, zeliy_magic_salve, zeliy_vivacity}, .gold = 20},
      .build = {.monsters = 6},
+     .kinds = {60},
      .goal = challenge_goal::kill_all,
      .twist = challenge_twist::countdown},
 
@@ -124,6 +137,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 63},
      .prize = {.potions = {zeliy_purification, zeliy_invisibility, zeliy_purification}, .gold = 30},
      .build = {.monsters = {25, 30}, .chalices = 3},
+     .kinds = {63},
      .goal = challenge_goal::drink_chalices},
 
     {.title = {"The last airbender", "Повелитель стихий"},
@@ -132,6 +146,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::enemy1, 88},
      .prize = {.potions = {zeliy_flame_bottle, zeliy_cold_bottle, zeliy_poison_bottle}, .point = 1},
      .build = {.monsters = {15, 20}},
+     .kinds = {70, 72, 73}, .target = kind_elemental_lord,
      .goal = challenge_goal::kill_all},
 
     {.title = titans_title,
@@ -140,6 +155,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .portrait = {&sprite::boss, 11},
      .prize = titans_prize,
      .build = {.bosses = 2},
+     .kinds = {0},
      .goal = challenge_goal::kill_all},
 }}};
 // clang-format on

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 #include "catalogue/item.h"
 #include "core/codes.h"
@@ -30,6 +32,8 @@ struct challenge_row {
   challenge_portrait portrait{};
   challenge_prize prize{};
   level_recipe build{};
+  std::initializer_list<int> kinds{};  ///< Each of its monsters is one of these.
+  std::optional<int> target{};         ///< But the first of a hunt is of this kind.
   challenge_goal goal = challenge_goal::kill_all;
   challenge_twist twist = challenge_twist::none;
 };

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/arithmetic.h"
+#include "dungeon/challenges.h"
 #include "enemies/monster_rows.h"
 
 namespace mirefall {
@@ -44,37 +45,6 @@ void trim(int share, std::initializer_list<int*> values) {
   for (int* value : values) *value -= percent(*value, share);
 }
 
-int challenge_kind(random_source& dice, challenge_id challenge, bool first) {
-  switch (challenge) {
-    case challenge_rat_hunt:
-      return first ? kind_rat_queen : dice.pick({0, 1});
-    case challenge_treasure_search:
-      return 4;
-    case challenge_burning_heels:
-      return kind_fire_slug;
-    case challenge_elemental_stones:
-      return dice.pick({17, 19, 20});
-    case challenge_gardener:
-      return dice.pick({27, 28, 29});
-    case challenge_illusion:
-      return dice.pick({30, 32, 33, 35});
-    case challenge_fairies:
-      return dice.pick({38, 39});
-    case challenge_strayed:
-      return dice.pick({45, 46});
-    case challenge_dead_treasures:
-      return dice.pick({55, 56});
-    case challenge_jumpers:
-      return 60;
-    case challenge_immortality:
-      return kind_vampire;
-    case challenge_elements_lord:
-      return first ? kind_elemental_lord : dice.pick({70, 72, 73});
-    default:
-      return kind_rat;
-  }
-}
-
 }  // namespace
 
 kind_trait trait_of(int kind) {
@@ -86,7 +56,10 @@ kind_trait trait_of(int kind) {
 }
 
 int choose_monster_kind(game_world& stage, bool first) {
-  if (!stage.in_scene(scene::mazeroom)) return challenge_kind(stage.dice, stage.challenge(), first);
+  if (stage.challenge() != no_challenge) {
+    const challenge_row& row = row_of(stage.challenge());
+    return first && row.target ? *row.target : stage.dice.pick(row.kinds);
+  }
   const int depth = stage.global.dunge;
   const int in_dungeon = stage.dice.integer(depth - rounded(0.3 * depth) - 1, depth + 1);
   return kinds_per_dungeon * (stage.global.setting() - 1) + in_dungeon;
