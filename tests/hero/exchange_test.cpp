@@ -1,0 +1,275 @@
+#include <algorithm>
+
+#include "core/message.h"
+#include "dungeon/loot.h"
+#include "hero/feedback.h"
+#include "hero/status.h"
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class fight : public level_test {
+ protected:
+  /// A level whose monsters have no ability, and neither kill nor die.
+  void arena(const std::vector<std::string_view>& rows) {
+    level(rows);
+    global.hp = global.maxhp = 1000;
+    for (enemy& foe : stage.all<enemy>()) {
+      foe.frame = 0;
+      foe.hp = foe.maxhp = 1000;
+      foe.special = sp_none;
+      foe.dkrit = true;
+    }
+  }
+
+  void always_uses(enemy& foe, enemy_special ability) {
+    foe.special = ability;
+    foe.specialver = 1;
+    global.re = 0;
+    force(0, 1, 1);
+  }
+
+  int count_heard(std::string_view name) const { return static_cast<int>(std::ranges::count(heard, name)); }
+
+  /// Counted from the next frame, which is frame 0.
+  std::vector<int> frames_of_strikes(int last_frame) {
+    std::vector<int> frames;
+    for (int frame = 0; frame <= last_frame; ++frame) {
+      heard.clear();
+      wait(1);
+      if (count_heard("attak") + count_heard("miss") > 0) frames.push_back(frame);
+    }
+    return frames;
+  }
+
+  void wait_for_turn() {
+    wait_until([&] { return hero().hod == hod_hero; });
+  }
+};
+
+TEST_F(fight, neighbours_strike_in_turn_before_the_hero) {
+  arena({".m.",  //
+         "m@."});
+  EXPECT_THAT(frames_of_strikes(50), ElementsAre(15, 40));
+  EXPECT_EQ(hero().hod, hod_lost);
+  wait(1);
+  EXPECT_EQ(hero().hod, hod_hero);
+  EXPECT_THAT(frames_of_strikes(200), IsEmpty());
+}
+
+TEST_F(fight, after_a_strike_from_below_the_turn_comes_a_frame_sooner) {
+  arena({"m@m",  //
+         "mm."});
+  EXPECT_THAT(frames_of_strikes(74), ElementsAre(15, 40, 65));
+  wait(1);
+  EXPECT_EQ(hero().hod, hod_hero);
+}
+
+TEST_F(fight, the_answer_comes_45_frames_after_his_blow) {
+  arena({"@m"});
+  wait_for_turn();
+  force_highest();
+  press(in_view(monster()));
+  release();
+  EXPECT_THAT(frames_of_strikes(80), ElementsAre(45 - 2));
+}
+
+TEST_F(fight, a_neighbour_that_cannot_act_leaves_him_the_turn_at_once) {
+  const std::vector<std::function<void()>> hindrances{
+      [&] { monster().eff = cond_stunned; },
+      [&] { monster().eff = cond_frozen; },
+      [&] { monster().give(e_strah); },
+      [&] { monster().stp = true; },
+      [&] { hero().hide(); },
+  };
+  for (const auto& hinder : hindrances) {
+    arena({"m@"});
+    hinder();
+    wait(2);
+    EXPECT_TRUE(hero().boy);
+    EXPECT_EQ(hero().hod, hod_hero);
+    EXPECT_THAT(frames_of_strikes(20), IsEmpty());
+  }
+}
+
+TEST_F(fight, the_air_strike_holds_back_one_monster_of_a_fight) {
+  new_hero(demonessa);
+  global.spells[2].spell = number_of(demonessa_air_strike);
+  arena({"m@m"});
+  force(0, 2, 2);
+  EXPECT_THAT(frames_of_strikes(60), ElementsAre(15));
+  EXPECT_TRUE(monster(0).stp);
+  EXPECT_FALSE(monster(1).stp);
+}
+
+TEST_F(fight, a_walk_past_a_monster_ends_on_the_tile_beside_it) {
+  arena({"@..",  //
+         "#m#"});
+  tap_tile(2, 0);
+  wait_for_turn();
+  EXPECT_EQ(hero().pos, centre(1, 0));
+  EXPECT_EQ(ctrl().dmap[centre(1, 0)], dmap_player);
+  EXPECT_EQ(ctrl().dmap[centre(0, 0)], dmap_path);
+}
+
+TEST_F(fight, he_recoils_for_ten_frames_while_the_view_stands_still) {
+  arena({"m@."});
+  wait(15);
+  const vec2 view = stage.view().corner;
+  wait(10);
+  EXPECT_EQ(hero().pos, centre(1, 0) + (vec2{8, 0}));
+  EXPECT_EQ(stage.view().corner, view);
+  wait(1);
+  EXPECT_EQ(hero().pos, centre(1, 0));
+  EXPECT_TRUE(stage.view().target.is(hero()));
+}
+
+TEST_F(fight, a_window_opened_in_his_recoil_leaves_him_on_the_centre_of_his_tile) {
+  arena({"m@."});
+  wait(17);
+  message::tell(stage, {"", ""});
+  wait(20);
+  EXPECT_EQ(hero().pos, centre(1, 0));
+}
+
+TEST_F(fight, a_lost_turn_lets_the_same_monster_strike_again_a_second_later) {
+  struct lost_turn {
+    enemy_special ability;
+    hero_effect look;
+    bool web_seen;
+  };
+  for (const lost_turn& how : {lost_turn{sp_disarm, fx_stunned, false}, lost_turn{sp_frost, fx_frozen, false},
+                               lost_turn{sp_web_mana_burn, fx_none, true}}) {
+    SCOPED_TRACE(how.ability);
+    arena({"m@"});
+    always_uses(monster(), how.ability);
+    EXPECT_THAT(frames_of_strikes(50), ElementsAre(15));
+    EXPECT_EQ(hero().shown(), how.look);
+    EXPECT_EQ(the<effect_web>().visible, how.web_seen);
+    EXPECT_EQ(stage.exists<tryaska>(), how.look == fx_stunned);
+
+    monster().special = sp_none;
+    EXPECT_THAT(frames_of_strikes(40), ElementsAre(75 - 51));
+    EXPECT_FALSE(stage.exists<effect_web>());
+    EXPECT_EQ(hero().hod, hod_hero);
+  }
+}
+
+TEST_F(fight, the_lost_turn_sign_does_not_outlive_the_fight) {
+  arena({"m@...."});
+  always_uses(monster(), sp_frost);
+  wait(20);
+  monster().special = sp_blink;
+  wait(56 + 10);
+  EXPECT_FALSE(stage.exists<effect_web>());
+
+  arena({"m@...."});
+  always_uses(monster(), sp_frost);
+  wait(20);
+  monster().vanish();
+  wait(56 + 10);
+  EXPECT_FALSE(stage.exists<effect_web>());
+}
+
+TEST_F(fight, he_can_walk_when_his_foe_is_taken_away_just_after_his_blow) {
+  arena({"m@."});
+  wait_for_turn();
+  tap(monster());
+  ASSERT_TRUE(hero().press);
+  monster().vanish();
+  wait(1);
+  tap_tile(2, 0);
+  wait(20);
+  EXPECT_EQ(hero().pos, centre(2, 0));
+}
+
+TEST_F(fight, a_window_closed_on_his_turn_gives_the_monsters_no_free_round) {
+  arena({"m@"});
+  wait_for_turn();
+  message& box = message::tell(stage, {"", ""});
+  EXPECT_TRUE(hero().go);
+  tap(box, message::ok_zone);
+  EXPECT_THAT(frames_of_strikes(100), IsEmpty());
+  EXPECT_FALSE(hero().go);
+}
+
+TEST_F(fight, an_archer_shoots_once_along_a_clear_line_but_not_at_close_quarters) {
+  constexpr int archer_kind = 3;
+  for (const auto& [row, arrows] : {std::pair{"@.m", 1}, {"m..@", 1}, {"@...m", 0}, {"@#m", 0}, {"@m", 0}}) {
+    arena({row});
+    monster().frame = archer_kind;
+    heard.clear();
+    wait(100);
+    EXPECT_EQ(count_heard("arrow"), arrows) << row;
+  }
+}
+
+TEST_F(fight, the_charge_hurts_the_monster_it_meets_and_ends_beside_it) {
+  arena({"@..m",  //
+         "m###"});
+  monster(1).give(e_strah);
+  hero().charge_at(monster(0), 25);
+  EXPECT_EQ(monster(1).eff, cond_stunned);
+  wait(20);
+  EXPECT_EQ(monster(0).hp, 975);
+  EXPECT_EQ(hero().pos, centre(2, 0));
+  EXPECT_EQ(monster(1).eff, cond_normal);
+}
+
+TEST_F(fight, a_charge_whose_target_vanishes_ends_on_a_free_tile) {
+  arena({"m.@..m"});
+  hero().charge_at(monster(1), 25);
+  wait(4);
+  monster(1).vanish();
+  wait(60);
+  EXPECT_EQ(hero().pos, centre(3, 0));
+  EXPECT_EQ(monster(0).eff, cond_normal);
+}
+
+TEST_F(fight, a_new_level_refills_him_whatever_else_is_showing) {
+  level({"@"});
+  hero().show(fx_heal);
+  wait(5);
+  global.hp = global.mana = 1;
+  hero().show(fx_levelup);
+  hero().show(fx_hit);
+  wait(1);
+  EXPECT_EQ(global.hp, global.maxhp);
+  EXPECT_EQ(global.mana, global.maxmana);
+  EXPECT_THAT(texts(), Contains("LEVEL UP"));
+}
+
+TEST_F(fight, a_fracture_drops_the_weapon_with_its_bonus) {
+  level({"@"});
+  global.items.take(place::ekip(ekip_weapon));
+  const item_bonus bare_handed = global.items.sums;
+  ASSERT_TRUE(global.items.wear(*global.items.add(random_item(stage.dice, item_weapon, 1))));
+  give_status(stage, effect_perelom, 3);
+  wait(5);
+  EXPECT_TRUE(global.items.worn(ekip_weapon).empty());
+  EXPECT_EQ(global.items.sums, bare_handed);
+  EXPECT_EQ(stage.count<item_find>(), 1);
+}
+
+TEST_F(fight, shakes_jolt_together_and_the_last_to_end_frees_the_view) {
+  level({"@"});
+  const double top = stage.view().corner.y;
+  stage.spawn<tryaska>({});
+  stage.spawn<tryaska>({});
+  wait(1);
+  EXPECT_EQ(stage.view().corner.y, top + 2 * 15 - 6);
+  stage.spawn<tryaska>({});
+  wait(56);
+  EXPECT_EQ(stage.view().max_speed, 6);
+  wait(1);
+  EXPECT_EQ(stage.view().max_speed, camera::unlimited);
+  EXPECT_EQ(stage.view().corner.y, top);
+}
+
+}  // namespace
+}  // namespace mirefall

@@ -1,0 +1,77 @@
+#include "hero/status.h"
+
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::ElementsAre;
+
+class statuses : public level_test {
+ protected:
+  statuses() {
+    level({"@"});
+    global.at = global.df = global.ag = global.re = 20;
+    global.items.sums = {.atp = 10};
+  }
+
+  std::array<double, 4> values() const { return {global.at, global.df, global.ag, global.re}; }
+
+  void kill() {
+    hero().count_kill();
+    wait(1);
+  }
+};
+
+TEST_F(statuses, a_potion_buff_lasts_three_kills_and_is_not_given_twice) {
+  EXPECT_TRUE(give_status(stage, effect_strengh, 3));
+  EXPECT_FALSE(give_status(stage, effect_strengh, 9));
+  kill();
+  kill();
+  EXPECT_THAT(values(), ElementsAre(35, 20, 20, 20));
+  kill();
+  EXPECT_FALSE(has_status(stage, effect_strengh));
+  EXPECT_THAT(values(), ElementsAre(20, 20, 20, 20));
+}
+
+TEST_F(statuses, what_still_runs_is_worked_out_afresh_when_something_ends) {
+  give_status(stage, effect_strengh, 3);
+  give_status(stage, effect_proklyat, 1);
+  weaken_hero(stage, 2);
+  EXPECT_THAT(values(), ElementsAre(12, 7, 7, 7));
+  kill();
+  EXPECT_THAT(values(), ElementsAre(20, 10, 10, 10));
+  kill();
+  EXPECT_THAT(values(), ElementsAre(35, 20, 20, 20));
+}
+
+TEST_F(statuses, a_rebuild_renews_any_buff_as_half_of_everything_until_the_next_kill) {
+  hero().brs = brs_divine_shield;
+  global.change_for_now(characteristic::resistance, 50);
+  give_status(stage, effect_poison, 1);
+  end_status(stage, effect_poison);
+  EXPECT_THAT(values(), ElementsAre(20, 20, 20, 70));
+
+  give_status(stage, effect_agil, 3);
+  end_potion_buff(stage);
+  EXPECT_THAT(values(), ElementsAre(30, 30, 30, 30));
+  kill();
+  EXPECT_EQ(hero().brs, brs_none);
+  EXPECT_THAT(values(), ElementsAre(20, 20, 20, 20));
+}
+
+TEST_F(statuses, they_stand_over_his_head_by_age_and_close_up) {
+  const auto places = [&] {
+    std::vector<double> across;
+    for (const effect& status : stage.all<effect>()) across.push_back(status.pos.x - hero().pos.x);
+    return across;
+  };
+  give_status(stage, effect_poison, 1);
+  for (const status_kind kind : {effect_fire, effect_blood, effect_brain}) give_status(stage, kind, 2);
+  EXPECT_THAT(places(), ElementsAre(0, -42, 42, 42));
+  kill();
+  EXPECT_THAT(places(), ElementsAre(0, -42, 42));
+}
+
+}  // namespace
+}  // namespace mirefall
