@@ -93,7 +93,6 @@ void player::pass_to_next_side() {
 bool player::strike_is_due() const { return boy && hod == hod_enemy && attack && !level().pth && obj; }
 
 bool player::take_strike() {
-  show(fx_hit);
   const strike_end end = strike_hero(*obj);
   if (end == strike_end::blinked) fade_lost_turn_sign();
   if (end == strike_end::blinked || end == strike_end::hero_teleported) return false;

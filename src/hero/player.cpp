@@ -1,5 +1,7 @@
 #include "hero/player.h"
 
+#include <algorithm>
+
 #include "dungeon/loot.h"
 #include "enemies/enemy.h"
 #include "hero/status.h"
@@ -29,6 +31,14 @@ void player::on_create() {
   stage().view().anchor = hero_anchor;
   record_class();
   start(timer::late_achievements, 4 * frames_per_second);
+}
+
+void player::on_scene_start() {
+  mark_on_map();
+  // A challenge that was won has left him with his base values, but what ran in this level runs on.
+  const auto unchanged = [&](characteristic which) { return global().temporary(which) == 0; };
+  if (stage().scene_resumed() && std::ranges::all_of(changeable_characteristics, unchanged))
+    rebuild_temporary_changes(stage());
 }
 
 void player::on_timer(int which) {

@@ -126,7 +126,7 @@ class player final : public level_entity {
   };
 
   void on_create() override;
-  void on_scene_start() override { mark_on_map(); }
+  void on_scene_start() override;
   void on_timer(int which) override;
   void on_step() override;
   void on_path_end() override;

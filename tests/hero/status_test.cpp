@@ -1,5 +1,6 @@
 #include "hero/status.h"
 
+#include "dungeon/exits.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -58,6 +59,17 @@ TEST_F(statuses, a_rebuild_renews_any_buff_as_half_of_everything_until_the_next_
   kill();
   EXPECT_EQ(hero().brs, brs_none);
   EXPECT_THAT(values(), ElementsAre(20, 20, 20, 20));
+}
+
+TEST_F(statuses, a_level_kept_through_a_won_challenge_has_its_own_again_and_no_others) {
+  give_status(stage, effect_strengh, 3);
+  stage.enter_challenge(challenge_rat_hunt);
+  wait(1);
+  give_status(stage, effect_proklyat, 3);
+  global.chall[challenge_rat_hunt] = chall_done;
+  finish_challenge(stage);
+  wait(1);
+  EXPECT_THAT(values(), ElementsAre(35, 20, 20, 20));
 }
 
 TEST_F(statuses, they_stand_over_his_head_by_age_and_close_up) {
