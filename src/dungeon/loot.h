@@ -26,6 +26,8 @@ void drop_loot(const game_entity& source, const loot_odds& odds);
 
 void drop_key(const game_entity& source);
 void drop_crystal(const game_entity& source);
+/// What a monster with `key` holds: in the fairies' challenge a crystal, elsewhere a key.
+void drop_carried(const game_entity& source);
 void drop_treasure(const game_entity& source);
 void drop_item(const game_entity& source, item_id item);
 /// A random item of a type, or of any type of equipment, that suits the depth.

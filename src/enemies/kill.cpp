@@ -145,7 +145,7 @@ class reward {
 
   void drop() {
     if (slain_.key) {
-      stage_.challenge() == challenge_fairies ? drop_crystal(slain_) : drop_key(slain_);
+      drop_carried(slain_);
     } else if (slain_.item && stage_.in_scene(scene::mazeroom)) {
       drop_loot(slain_, slain_.traits().loot);
     }

@@ -145,7 +145,7 @@ void player::lose_body() {
   if (priziv == body_puppet) {
     // The monster that it was is gone, and the level must not wait for it or its key.
     if (level().enemycol > 0) --level().enemycol;
-    if (puppet_key_) (stage().challenge() == challenge_fairies ? drop_crystal : drop_key)(*this);
+    if (puppet_key_) drop_carried(*this);
   }
   if (running(timer::lost_one_returns)) go = false;
   cancel(timer::lost_one_returns);

@@ -96,7 +96,8 @@ class player final : public level_entity {
   void hurt(double amount, text_colours colours = text_ink::damage, std::string_view label = {});
   /// Knocks the weapon, if any, out of his hand; it lies at his feet.
   void drop_weapon();
-  /// The warrior's charge: he flies at the monster and deals the damage to the first that he meets.
+  /// The warrior's charge: all monsters stand stunned while he flies at one, and the first that he meets
+  /// takes the damage.
   void charge_at(enemy& foe, int damage);
 
   /// Leaves his figure waiting where he stands and plays a skeleton or a ghost at a tile's centre.

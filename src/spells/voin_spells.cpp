@@ -16,7 +16,6 @@ void furious_kick(cast& tap) {
   const double blow =
       roll_spell_damage(tap.stage.dice, {.level = level, .skill = tap.global.strength(), .factor = 4});
   const double run_up = distance(tap.hero.pos, tap.monster->pos) / (10 - 2 * level);
-  for (enemy& foe : tap.monsters()) foe.eff = cond_stunned;
   tap.hero.charge_at(*tap.monster, rounded((blow + run_up) / (3 - level / 2.0)));
   tap.pay();
 }
