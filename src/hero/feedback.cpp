@@ -20,8 +20,6 @@ void tryaska::on_destroy() {
   if (!stage().exists<tryaska>()) stage().view().max_speed = camera::unlimited;
 }
 
-void light_udar::on_create() { start(timer::ends, 15); }
-
 void light_udar::on_step() {
   constexpr double radius = 20;
   for (int ray = 0; ray < 5; ++ray) {
@@ -69,8 +67,6 @@ void effect_gold_vor::on_create() {
 void effect_gold_vor::on_step() {
   if (approach(look.alpha, 0, 0.02)) destroy();
 }
-
-void effect_portal::on_create() { start(timer::ends, 40); }
 
 void effect_portal::on_step() { stage().burst(presets().portal, pos, 5); }
 

@@ -22,18 +22,30 @@ class tryaska final : public game_entity {
   int shake_ = 15;  ///< The next jolt, in pixels.
 };
 
-/// Holy light that falls on one of the undead. It is created 80 pixels above the monster.
-class light_udar final : public game_entity {
- public:
-  std::string_view kind() const override { return "light_udar"; }
+/// Has no picture: it sends out particles for some frames, and ends.
+class fountain : public game_entity {
+ protected:
+  explicit fountain(int frames) : frames_(frames) {}
 
  private:
   struct timer {
-    enum { ends };
+    enum { runs_dry };
   };
 
-  void on_create() override;
-  void on_timer(int /*timer*/) override { destroy(); }
+  void on_create() final { start(timer::runs_dry, frames_); }
+  void on_timer(int /*timer*/) final { destroy(); }
+
+  int frames_;
+};
+
+/// Holy light that falls on one of the undead. It is created 80 pixels above the monster.
+class light_udar final : public fountain {
+ public:
+  light_udar() : fountain(15) {}
+
+  std::string_view kind() const override { return "light_udar"; }
+
+ private:
   void on_step() override;
 };
 
@@ -99,20 +111,16 @@ class effect_gold_vor final : public game_entity {
   void on_step() override;
 };
 
-class effect_portal final : public game_entity {
+class effect_portal final : public fountain {
  public:
   /// Where it is created, from the centre of the tile that a body leaves or reaches.
   static constexpr vec2 above_tile{0, -60};
 
+  effect_portal() : fountain(40) {}
+
   std::string_view kind() const override { return "effect_portal"; }
 
  private:
-  struct timer {
-    enum { ends };
-  };
-
-  void on_create() override;
-  void on_timer(int /*timer*/) override { destroy(); }
   void on_step() override;
 };
 

@@ -10,7 +10,7 @@ inline constexpr rect bottom_bar_box = sprite::GUI.box() + vec2{0, 536};
 inline constexpr rect top_bar_box = sprite::slot.box();
 
 /// In the view, for quick slots 1 to 3.
-constexpr vec2 quick_slot_centre(int k) { return {-3.0 + 140 * k, 53}; }
+constexpr vec2 quick_slot_centre(int k) { return {-53.0 + 114 * k, 59}; }
 
 /// The bottom bar with its orbs and figures. It brings its buttons, the spell bar and the status help.
 class GUI final : public level_entity {
