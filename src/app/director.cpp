@@ -4,6 +4,8 @@
 #include "dungeon/banners.h"
 #include "frontend/doors.h"
 #include "hero/player.h"
+#include "inventory/gui_inv.h"
+#include "inventory/item_icons.h"
 #include "level/maze_ctrl.h"
 #include "meta/achiv_sunduk.h"
 #include "meta/guid.h"
@@ -12,6 +14,7 @@
 #include "screens/gui_karti.h"
 #include "screens/gui_locationmap.h"
 #include "screens/gui_pause.h"
+#include "shop/gui_magazin.h"
 #include "skills/gui_prokach.h"
 
 namespace mirefall {
@@ -28,11 +31,11 @@ void game::free_hero(int after_frames) {
   if (auto* level = first<maze_ctrl>()) level->free_hero(after_frames);
 }
 
-void game::open_bag() {}
+void game::open_bag() { spawn<gui_inv>({}); }
 
-void game::open_shop(shop& /*merchant*/) {}
+void game::open_shop(shop& merchant) { spawn<gui_magazin>({}, merchant); }
 
-void game::lay_out_icons() {}
+void game::lay_out_icons() { item_icons::lay_out(*this); }
 
 void game::open_skills() { spawn<gui_prokach>({}); }
 
@@ -47,7 +50,7 @@ void game::open_pause() { spawn<gui_pause>({}); }
 bool game::is_open(panel which) {
   switch (which) {
     case panel::bag:
-      return false;
+      return exists<gui_inv>();
     case panel::guide:
       return exists<guid>();
     case panel::achievement:

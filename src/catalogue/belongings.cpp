@@ -1,7 +1,6 @@
 #include "catalogue/belongings.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "catalogue/catalogue.h"
 
@@ -10,10 +9,6 @@ namespace mirefall {
 namespace {
 
 constexpr int longest_repair_shift = 20;
-
-bool piles_up(item_type type) { return type == item_zeliy || type == item_craft; }
-
-bool is_item_type(item_type type) { return type >= item_zeliy && type <= item_craft; }
 
 }  // namespace
 
@@ -106,9 +101,7 @@ void belongings::repair() {
       continue;
     }
     // The saved sums already hold the bonuses of the true items, so the slots are rewritten without them.
-    const auto mend = [this, shift](item_stack& stack) {
-      write(stack, {stack.type, stack.sheet + shift, stack.frame, stack.count});
-    };
+    const auto mend = [shift](item_stack& stack) { stack.sheet += shift; };
     std::ranges::for_each(bag_, mend);
     std::ranges::for_each(quick_, mend);
     std::ranges::for_each(ekip_, mend);
@@ -123,11 +116,6 @@ int belongings::count_of(craft_material material) const {
 
 void belongings::spend(craft_material material, int units) {
   if (const auto pile = last_pile_of(material)) use(*pile, units);
-}
-
-bool belongings::operator==(const belongings& other) const {
-  return sums == other.sums && spec == other.spec && bag_ == other.bag_ && quick_ == other.quick_ &&
-         ekip_ == other.ekip_;
 }
 
 std::optional<place> belongings::find_stack(item_type type, item_id id) const {
@@ -156,23 +144,19 @@ item_stack belongings::exchange(place where, item_stack stack) {
   const item_stack before = (*this)[where];
   switch (where.area) {
     case place::in_bag:
-      write(bag_[where.index], stack);
+      bag_[where.index] = stack;
       break;
     case place::in_quick_slot:
-      write(quick_[where.index], stack);
+      quick_[where.index] = stack;
       break;
     case place::in_ekip_slot:
       stack.count = 0;
       apply_bonuses(where.index, -1);
-      write(ekip_[where.index], stack);
+      ekip_[where.index] = stack;
       apply_bonuses(where.index, +1);
       break;
   }
   return before;
-}
-
-void belongings::write(item_stack& held, const item_stack& stack) {
-  if (std::exchange(held, stack) != stack) ++revision_;
 }
 
 /// Grants (`sign` +1) or takes back (-1) what the item in an equipment slot gives.

@@ -76,9 +76,6 @@ class belongings {
   const item_stack& worn(ekip_slot slot) const { return ekip_[slot]; }
   std::optional<place> first_empty_cell() const;
 
-  /// Changes whenever the contents of any place do.
-  unsigned revision() const { return revision_; }
-
   /// Stores one found, bought or crafted item and tells where: on a quick slot's stack of the same, else on
   /// the bag's, else in the first empty cell. Nothing if there is no room.
   std::optional<place> add(item_id id);
@@ -129,8 +126,7 @@ class belongings {
     copy.visit_places([&](const saved_item_field& field, const int& value) { visit(field, value); });
   }
 
-  /// Compares the contents, not the revisions.
-  bool operator==(const belongings& other) const;
+  bool operator==(const belongings&) const = default;
 
  private:
   struct area_keys {
@@ -138,29 +134,26 @@ class belongings {
   };
 
   template <int N, class Visitor>
-  void visit_area(one_based<item_stack, N>& area, const area_keys& keys, Visitor& visit) {
+  static void visit_area(one_based<item_stack, N>& area, const area_keys& keys, Visitor& visit) {
     for (int index = 1; index <= N; ++index) {
-      item_stack stack = area[index];
+      item_stack& stack = area[index];
       int type = stack.type;
       visit(saved_item_field{keys.section, keys.frame, index}, stack.frame);
       visit(saved_item_field{keys.section, keys.type, index}, type);
       if (!keys.count.empty()) visit(saved_item_field{keys.section, keys.count, index}, stack.count);
       visit(saved_item_field{keys.section, keys.sheet, index, 0}, stack.sheet);
       stack.type = static_cast<item_type>(type);
-      write(area[index], stack);
     }
   }
 
   std::optional<place> find_stack(item_type type, item_id id) const;
   std::optional<place> last_pile_of(craft_material material) const;
   item_stack exchange(place where, item_stack stack);
-  void write(item_stack& held, const item_stack& stack);
   void apply_bonuses(int slot, int sign);
 
   one_based<item_stack, bag_cells> bag_;
   one_based<item_stack, quick_slots> quick_;
   one_based<item_stack, ekip_slots> ekip_;  ///< Counts stay 0 here: they are not saved.
-  unsigned revision_ = 0;
 };
 
 }  // namespace mirefall

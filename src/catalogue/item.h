@@ -17,6 +17,9 @@ enum item_type : int {
   item_craft = 8,    ///< A crafting material.
 };
 
+constexpr bool is_item_type(item_type type) { return type >= item_zeliy && type <= item_craft; }
+constexpr bool piles_up(item_type type) { return type == item_zeliy || type == item_craft; }
+
 /// Potions and materials have no tier; only the smith makes `crafted` equipment.
 enum item_tier : int { tier_none = 0, tier1, tier2, tier3, tier4, tier5, crafted };
 

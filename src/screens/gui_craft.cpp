@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/arithmetic.h"
+#include "core/item_writing.h"
 #include "core/message.h"
 #include "media/fonts.h"
 #include "media/inks.h"
@@ -121,14 +122,9 @@ void gui_craft::draw_choice(canvas& out, int row) const {
   }
 
   const item_id result = recipe_in(row).result;
-  const item_text text = text_of(result, lang(), wording::crafting);
-  out.fill({90, 660, 290, 710}, {193, 179, 115});
-  out.shadowed_text(text.name, {187, 640},
-                    {.font = &font::font1, .alignment = align::centre, .fill = ink::heading}, ink::parchment,
-                    {0, 2});
-  out.shadowed_text(text.line, {187, 670},
-                    {.font = &font::font2, .alignment = align::centre, .fill = ink::prose, .line_pitch = 16},
-                    ink::parchment, {0, 2});
+  constexpr item_writing writing{.column = 187, .name_top = 640, .line_top = 670};
+  out.fill({90, 660, 290, 710}, description_strip);
+  writing.draw(out, text_of(result, lang(), wording::crafting));
 
   if (zooming()) {
     out.sprite(sheet_of(result), result.frame, result_centre(row), {.scale = {zoom_scale_, zoom_scale_}});

@@ -105,7 +105,6 @@ TEST_F(carrying, what_is_refused_changes_nothing) {
   EXPECT_FALSE(items.wear(potion));
   EXPECT_FALSE(items.wear(place::ekip(ekip_weapon)));
   EXPECT_EQ(items, before);
-  EXPECT_EQ(items.revision(), before.revision());
 
   EXPECT_EQ(add(zeliy_hp_big), potion) << "a full bag still takes what joins a stack";
 }
@@ -190,7 +189,6 @@ TEST_F(carrying, random_handling_loses_nothing_and_keeps_the_sums_true) {
     }
     ASSERT_EQ(held, owned) << turn;
     ASSERT_EQ(items.sums, sums) << turn;
-    ASSERT_TRUE(items == before || items.revision() != before.revision()) << turn;
   }
 }
 

@@ -1,0 +1,146 @@
+#include "hero/hud.h"
+#include "hero/status.h"
+#include "inventory/inv_icon.h"
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+class potions : public level_test {
+ protected:
+  static constexpr place quick = place::quick(1);
+
+  /// Two monsters in view, and a hero with 20 of 200 health and 10 of 100 mana.
+  void start(hero_class of = voin, challenge_id challenge = no_challenge) {
+    new_hero(of);
+    global.items = {};
+    global.at = global.df = global.ag = global.re = global.en = 20;
+    global.in = 10;
+    global.update_maxima();
+    level({"m#@#m"}, challenge);
+    force_highest();
+    global.hp = 20;
+    global.mana = 10;
+  }
+
+  void drink(item_id potion) {
+    global.items.move_to_quick_slot(*global.items.add(potion), 1);
+    wait(1);
+    tap(quick_slot_centre(1));
+  }
+};
+
+TEST_F(potions, restore_their_share_and_show_their_flash) {
+  const struct {
+    item_id potion;
+    int hp, mana;
+    hero_effect flash;
+  } cases[] = {
+      {zeliy_hp_big, 120, 10, fx_heal},        {zeliy_hp_medium, 100, 10, fx_heal},
+      {zeliy_hp_small, 80, 10, fx_heal},       {zeliy_healing_salve, 90, 10, fx_heal},
+      {zeliy_mana_big, 20, 60, fx_mana},       {zeliy_mana_medium, 20, 50, fx_mana},
+      {zeliy_mana_small, 20, 40, fx_mana},     {zeliy_magic_salve, 20, 45, fx_mana},
+      {zeliy_vivacity, 90, 45, fx_heal},       {zeliy_recovery_hp, 200, 10, fx_heal},
+      {zeliy_recovery_mana, 20, 100, fx_mana}, {zeliy_recovery_full, 200, 100, fx_mana},
+      {zeliy_vampire, 20, 10, fx_heal},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.potion.sheet << '/' << each.potion.frame);
+    start();
+    drink(each.potion);
+    EXPECT_EQ(global.hp, each.hp);
+    EXPECT_EQ(global.mana, each.mana);
+    EXPECT_EQ(hero().shown(), each.flash);
+    EXPECT_TRUE(global.items[quick].empty());
+    EXPECT_FALSE(stage.exists<inv_icon>());
+  }
+}
+
+TEST_F(potions, each_worn_boost_and_the_necromancers_art_add_a_tenth_up_to_the_maximum) {
+  start(necromant);
+  global.spells[2].spell = 3;
+  global.items.spec[ekip_armor] = global.items.spec[ekip_ring] = spec_potion_boost;
+  drink(zeliy_vivacity);
+  EXPECT_EQ(global.hp, 20 + 70 + 60);
+  EXPECT_EQ(global.mana, 10 + 35 + 30);
+  drink(zeliy_hp_small);
+  EXPECT_EQ(global.hp, 200);
+  EXPECT_EQ(global.mana, 75);
+}
+
+TEST_F(potions, a_buff_adds_half_for_three_kills_in_place_of_the_last_one) {
+  start();
+  global.items.sums = {.atp = 4, .dfp = 4, .agp = 4, .rep = 4};
+  const std::pair<item_id, characteristic> buffs[] = {{zeliy_strength, characteristic::strength},
+                                                      {zeliy_strength, characteristic::strength},
+                                                      {zeliy_stone_skin, characteristic::durability},
+                                                      {zeliy_cats, characteristic::agility},
+                                                      {zeliy_resistance, characteristic::resistance}};
+  for (const auto& [potion, raised] : buffs) {
+    drink(potion);
+    for (const characteristic which : changeable_characteristics)
+      EXPECT_EQ(global.total(which), which == raised ? 36 : 24) << potion.frame;
+    EXPECT_EQ(the<effect>().step--, 3);
+  }
+
+  give_status(stage, effect_proklyat, 3);
+  drink(zeliy_purification);
+  EXPECT_FALSE(stage.exists<effect>());
+  EXPECT_EQ(global.resistance(), 24);
+}
+
+TEST_F(potions, the_eternal_ones_and_cognition_last) {
+  const std::pair<item_id, characteristic> gains[] = {
+      {zeliy_eternal_at, characteristic::strength}, {zeliy_eternal_df, characteristic::durability},
+      {zeliy_eternal_ag, characteristic::agility},  {zeliy_eternal_re, characteristic::resistance},
+      {zeliy_eternal_en, characteristic::energy},   {zeliy_eternal_in, characteristic::intellect}};
+  start();
+  for (const auto& [potion, raised] : gains) {
+    const double before = global.value(raised);
+    drink(potion);
+    global.drop_temporary_changes();
+    EXPECT_EQ(global.value(raised), before + 3) << potion.frame;
+  }
+  EXPECT_EQ(global.maxhp, 230);
+  EXPECT_EQ(global.maxmana, 130);
+  EXPECT_EQ(global.hp, 20);
+
+  const int points = global.point;
+  drink(zeliy_cognition);
+  EXPECT_EQ(global.point, points + 1);
+}
+
+TEST_F(potions, bottles_reach_every_monster_in_view_and_invisibility_hides_the_hero) {
+  start();
+  for (enemy& foe : stage.all<enemy>()) foe.hp = foe.maxhp = 1000;
+  drink(zeliy_lightning_bottle);
+  wait_until([&] { return monster(0).hp < 1000 && monster(1).hp < 1000; });
+
+  drink(zeliy_flame_bottle);
+  EXPECT_TRUE(monster(0).has(e_fire) && monster(1).has(e_fire) && !monster(0).has(e_poison));
+  drink(zeliy_poison_bottle);
+  EXPECT_TRUE(monster(0).has(e_poison) && monster(1).has(e_poison));
+  drink(zeliy_cold_bottle);
+  EXPECT_TRUE(monster(0).eff == cond_frozen && monster(1).eff == cond_frozen);
+  drink(zeliy_invisibility);
+  EXPECT_TRUE(hero().hidden());
+}
+
+TEST_F(potions, none_is_drunk_in_a_challenge_in_another_body_or_behind_a_window) {
+  const auto expect_refusal = [&](bool barred) {
+    drink(zeliy_hp_big);
+    EXPECT_EQ(global.items[quick].count, 1);
+    EXPECT_EQ(drawn(sprite::worldmap_point).size(), barred ? 1 : 0);
+  };
+  start(voin, challenge_rat_hunt);
+  expect_refusal(true);
+  start(necromant);
+  hero().summon(body_skeleton, hero().pos);
+  expect_refusal(true);
+  start();
+  stage.open_pause();
+  expect_refusal(false);
+}
+
+}  // namespace
+}  // namespace mirefall

@@ -1,0 +1,225 @@
+#include "catalogue/catalogue.h"
+#include "core/message.h"
+#include "support/bag_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr item_id helmet{sheet::shlem3, 0};
+constexpr one_based<offer, 3> potion_stock{{{{zeliy_hp_big, 2}, {zeliy_strength, 1}, {zeliy_mana_small, 3}}}};
+constexpr one_based<offer, 3> equipment_stock{
+    {{{helmet, 1}, {{sheet::ring4, 0}, 1}, {{sheet::armor, 0}, 1}}}};
+
+using magazin = bag_test;
+
+TEST_F(magazin, sells_from_the_merchants_stock_onto_a_quick_slot_or_into_the_bag) {
+  items.move_to_quick_slot(*items.add(zeliy_hp_big), 3);
+  global.gold = 19;
+  gui_magazin& window = open_shop(potion_stock);
+  tap(window, gui_magazin::goods_zone(2));
+  EXPECT_THAT(texts(), IsSupersetOf({"Strength potion", "Strength +50%#Three battle"}));
+  buy(1);
+  buy(2);
+  EXPECT_EQ(global.gold, 0);
+  EXPECT_EQ(items[place::quick(3)].count, 2);
+  EXPECT_EQ(items[place::bag(1)].id(), zeliy_strength);
+  EXPECT_EQ(the<shop>().offers[1].col, 1);
+  EXPECT_EQ(window.selected(), std::nullopt);
+
+  buy(2);
+  EXPECT_FALSE(stage.exists<message>()) << "a sold-out slot does nothing";
+  tap(window, gui_magazin::close_zone);
+  EXPECT_FALSE(stage.modal());
+}
+
+TEST_F(magazin, refuses_for_want_of_gold_before_want_of_room) {
+  while (items.add(helmet)) {
+  }
+  const gui_magazin& window = open_shop(equipment_stock);
+  for (const auto& [gold, refusal] :
+       {std::pair{59, "You have not enough#money."}, {60, "Inventory is full."}}) {
+    global.gold = gold;
+    buy(1);
+    EXPECT_EQ(the<message>().text(), refusal);
+    tap(the<message>(), message::ok_zone);
+    EXPECT_EQ(global.gold, gold);
+    EXPECT_EQ(window.selected(), 1);
+    EXPECT_FALSE(window.goods(1).sold_out());
+  }
+}
+
+TEST_F(magazin, keeps_the_discount_that_it_opened_with) {
+  items.spec[ekip_ring] = spec_discount;
+  const gui_magazin& window = open_shop({{{{zeliy_hp_big, 1}, {zeliy_cats, 1}, {{sheet::ring4, 0}, 1}}}});
+  items.spec[ekip_ring] = spec_none;
+  wait(1);
+  EXPECT_EQ(window.cena(1), 8);
+  EXPECT_EQ(window.cena(2), 5);
+  EXPECT_EQ(window.cena(3), 56);
+}
+
+TEST_F(magazin, each_merchant_buys_his_own_line_and_a_sold_out_one_buys_equipment) {
+  items.wear(*items.add(helmet));
+  items.put(1, 1, zeliy_cats, 3);
+  items.put(1, 2, material_id(craft_bone), 7);
+  items.put(1, 3, zeliy_vampire);
+  global.gold = 0;
+  gui_magazin& window = open_shop({{{{zeliy_hp_big, 1}}}});
+  start_selling();
+  EXPECT_FALSE(window.visible);
+  EXPECT_EQ(drawn(sprite::sell_back).size(), 3);
+  drag(at(place::ekip(ekip_shlem)), bin);
+  drag(at(place::bag(1)), bin);
+  drag(at(place::bag(1)), bin);
+  EXPECT_THAT(texts(), IsSupersetOf({"+6", "+7"}));
+  EXPECT_EQ(global.gold, 13);
+
+  close_bag();
+  EXPECT_TRUE(window.visible && hero().go);
+  buy(1);
+  start_selling();
+  drag(at(place::bag(1)), bin);
+  drag(at(place::ekip(ekip_shlem)), bin);
+  EXPECT_EQ(global.gold, 1 + 8);
+  EXPECT_EQ(items[place::bag(1)].id(), zeliy_vampire);
+  EXPECT_EQ(items.sums, item_bonus{});
+}
+
+TEST_F(magazin, the_tenth_purchase_makes_a_trader_and_sell_waits_for_popups_and_boxes) {
+  global.buy_itm = 9;
+  global.gold = 12;
+  const gui_magazin& window = open_shop(potion_stock);
+  buy(1);
+  EXPECT_THAT(host.calls, Contains("achievement 13"));
+  tap(window, gui_magazin::sell_zone);
+  wait_until([&] { return !stage.is_open(panel::achievement); });
+  buy(1);
+  tap(window, gui_magazin::sell_zone);
+  EXPECT_FALSE(stage.exists<gui_inv>());
+
+  global.buy_itm = 0;
+  stage.saves.read_progress();
+  EXPECT_EQ(global.buy_itm, 10);
+}
+
+/// Plays at random, and keeps its own books of what the hero must own.
+class trading : public bag_test {
+ protected:
+  random_source random{7};
+  std::map<item_id, int> owned;
+  int gold = 300;
+  std::map<std::string_view, int> tally;
+
+  static int units_in(const item_stack& stack) { return piles_up(stack.type) ? stack.count : 1; }
+
+  item_id any_of(const sheet_row& sheet) {
+    return sheet.item(random.integer(0, std::min(sheet.items - 1, 3)));
+  }
+
+  place any_place() {
+    if (random.one_in(4)) return place::quick(random.integer(1, quick_slots));
+    if (random.one_in(4)) return place::ekip(random.integer(1, ekip_slots));
+    return place::bag(random.integer(1, gui_inv::cells_per_page) + 6 * (the<gui_inv>().page() - 1));
+  }
+
+  void lose(item_id item, int units, std::string_view how) {
+    if ((owned[item] -= units) == 0) owned.erase(item);
+    ++tally[how];
+  }
+
+  void pick_up() {
+    const item_id found = any_of(random.one_in(2) ? *find_sheet(sheet::zeliy) : random.pick(all_sheets()));
+    if (items.add(found)) ++owned[found];
+  }
+
+  void drag_something() {
+    const gui_inv& bag = the<gui_inv>();
+    if (random.one_in(8)) tap(gui_inv::page_dot(random.pick({1, 1, 2, 5})));
+    const place from = any_place();
+    const ekip_slot own = slot_for(items[from].type);
+    const bool to_bin = random.one_in(4);
+    const bool held = !items[from].empty();
+    press(at(from));
+    move(to_bin ? bin : own != ekip_none && random.one_in(2) ? at(place::ekip(own)) : at(any_place()));
+    if (random.one_in(2)) pick_up();
+    wait(random.integer(0, 1));
+
+    const item_stack stack = items[from];
+    const bool wanted = bag.sell() == (piles_up(stack.type) ? sell_zeliy : sell_ekip);
+    if (held && to_bin && (wanted || bag.sell() == sell_none)) {
+      lose(stack.id(), units_in(stack), wanted ? "sale" : "discard");
+      if (wanted) gold += units_in(stack) * find_sheet(stack.sheet)->sell;
+    }
+    release();
+  }
+
+  void rummage() {
+    for (int i = 0; i < 12; ++i) drag_something();
+    close_bag();
+  }
+
+  void visit_merchant() {
+    const gui_magazin& window = open_shop(random.one_in(2) ? potion_stock : equipment_stock);
+    const int slot = random.integer(1, 3);
+    buy(slot);
+    if (stage.exists<message>()) {
+      tap(the<message>(), message::ok_zone);
+    } else {
+      ++owned[window.goods(slot).itm];
+      gold -= window.cena(slot);
+      ++tally["purchase"];
+    }
+    start_selling();
+    rummage();
+    tap(window, gui_magazin::close_zone);
+  }
+
+  void drink_something() {
+    const place slot = place::quick(random.integer(1, quick_slots));
+    if (!items[slot].empty()) lose(items[slot].id(), 1, "drink");
+    tap(at(slot));
+  }
+
+  void check_books() {
+    std::map<item_id, int> held;
+    item_bonus sums;
+    const auto count = [&](place where) {
+      if (!items[where].empty()) held[items[where].id()] += units_in(items[where]);
+    };
+    for (int cell = 1; cell <= bag_cells; ++cell) count(place::bag(cell));
+    for (int slot = 1; slot <= quick_slots; ++slot) count(place::quick(slot));
+    for (int slot = 1; slot <= ekip_slots; ++slot) {
+      count(place::ekip(slot));
+      if (const item_row* row = find_item(items[place::ekip(slot)].id())) sums.add(row->bonus);
+    }
+    EXPECT_EQ(held, owned);
+    EXPECT_EQ(global.gold, gold);
+    EXPECT_EQ(items.sums, sums);
+    EXPECT_EQ(global.maxhp, (global.en + sums.enp) * 10);
+    EXPECT_EQ(global.maxmana, (global.in + sums.inp) * 10);
+  }
+};
+
+TEST_F(trading, no_item_or_coin_appears_or_vanishes_over_a_long_run) {
+  global.gold = gold;
+  global.achiv[achiv_trader] = true;
+  for (int round = 0; round < 120 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    if (random.one_in(3)) {
+      open_bag();
+      rummage();
+    } else {
+      visit_merchant();
+    }
+    drink_something();
+    check_books();
+  }
+  for (const std::string_view deed : {"sale", "discard", "purchase", "drink"})
+    EXPECT_GT(tally[deed], 10) << deed;
+}
+
+}  // namespace
+}  // namespace mirefall
