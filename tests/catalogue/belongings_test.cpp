@@ -155,7 +155,6 @@ TEST_F(carrying, random_handling_loses_nothing_and_keeps_the_sums_true) {
   std::map<item_id, int> owned;
 
   for (int turn = 0; turn < 20'000; ++turn) {
-    const belongings before = items;
     const place where = places[dice() % places.size()];
     switch (dice() % 6) {
       case 0:

@@ -130,7 +130,8 @@ TEST_F(potions, none_is_drunk_in_a_challenge_in_another_body_or_behind_a_window)
   const auto expect_refusal = [&](bool barred) {
     drink(zeliy_hp_big);
     EXPECT_EQ(global.items[quick].count, 1);
-    EXPECT_EQ(drawn(sprite::worldmap_point).size(), barred ? 1 : 0);
+    const auto signs = drawn(sprite::worldmap_point);
+    EXPECT_EQ(std::ranges::count(signs, quick_slot_centre(1), &sprite_command::at), barred ? 1 : 0);
   };
   start(voin, challenge_rat_hunt);
   expect_refusal(true);

@@ -8,7 +8,7 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-constexpr item_id helmet{sheet::shlem3, 0};
+constexpr item_id helmet{sheet::shlem3, 1};
 constexpr one_based<offer, 3> potion_stock{{{{zeliy_hp_big, 2}, {zeliy_strength, 1}, {zeliy_mana_small, 3}}}};
 constexpr one_based<offer, 3> equipment_stock{
     {{{helmet, 1}, {{sheet::ring4, 0}, 1}, {{sheet::armor, 0}, 1}}}};
@@ -205,7 +205,7 @@ class trading : public bag_test {
 
 TEST_F(trading, no_item_or_coin_appears_or_vanishes_over_a_long_run) {
   global.gold = gold;
-  global.achiv[achiv_trader] = true;
+  global.achiv.fill(true);
   for (int round = 0; round < 120 && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     if (random.one_in(3)) {
