@@ -4,10 +4,10 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sdl/display.h"
 #include "platform/sdl/event_reader.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/renderer.h"
-#include "platform/sdl/window.h"
 
 namespace mirefall {
 namespace {
@@ -46,7 +46,7 @@ void sit_out_absence(event_reader& events, const mixer& speakers) {
 }  // namespace
 
 void run_in_window(program& game, const char* title, const asset_folder& assets) {
-  window screen(title);
+  display screen(title);
   renderer painter(assets);
   event_reader events(game);
   const auto show_picture = [&] {

@@ -1,4 +1,4 @@
-#include "platform/sdl/window.h"
+#include "platform/sdl/display.h"
 
 #include <algorithm>
 #include <string_view>
@@ -18,7 +18,7 @@ bool video_driver_is(std::string_view name) { return name == SDL_GetCurrentVideo
 
 }  // namespace
 
-window::video_system::video_system() {
+display::video_system::video_system() {
   const bool driver_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 #ifdef __LINUX__
   // Trying Wayland where there is none makes its library print complaints of its own.
@@ -45,9 +45,9 @@ window::video_system::video_system() {
   }
 }
 
-window::video_system::~video_system() { SDL_Quit(); }
+display::video_system::~video_system() { SDL_Quit(); }
 
-window::window(const char* title) {
+display::display(const char* title) {
   const double scale = opening_scale();
   window_.reset(checked(
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rounded(view_width * scale),
@@ -62,7 +62,7 @@ window::window(const char* title) {
   SDL_StopTextInput();
 }
 
-void window::show(const framebuffer& picture) {
+void display::show(const framebuffer& picture) {
   SDL_UpdateTexture(view_.get(), nullptr, picture.pixels().data(), view_width * sizeof(pixel));
   SDL_RenderClear(presenter_.get());
   SDL_RenderCopy(presenter_.get(), view_.get(), nullptr, nullptr);

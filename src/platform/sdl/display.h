@@ -6,10 +6,10 @@
 namespace mirefall {
 
 /// A resizable window that shows the view letterboxed. SDL gives its mouse events in view pixels.
-class window {
+class display {
  public:
-  /// Throws if there is no display.
-  explicit window(const char* title);
+  /// Throws if there is no screen to open it on.
+  explicit display(const char* title);
 
   void show(const framebuffer& picture);
 
