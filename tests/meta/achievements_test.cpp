@@ -1,0 +1,244 @@
+#include "dungeon/challenges.h"
+#include "dungeon/loot.h"
+#include "dungeon/shop.h"
+#include "hero/hud_buttons.h"
+#include "meta/achiv_sunduk.h"
+#include "screens/gui_craft.h"
+#include "screens/gui_karti.h"
+#include "shop/gui_magazin.h"
+#include "skills/gui_prokach.h"
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class achievements : public level_test {
+ protected:
+  std::vector<int> saved() {
+    const game restarted{files, host, 2};
+    std::vector<int> won;
+    for (int k = 1; k <= achievement_count; ++k) {
+      if (restarted.global.achiv[k]) won.push_back(k);
+    }
+    return won;
+  }
+  void slay(enemy& foe) {
+    const handle<enemy> victim = foe;
+    foe.hp = 0;
+    wait_until([&] { return !victim; });
+  }
+  void slay_monster(challenge_id challenge = no_challenge) {
+    level({"@.m.m"}, challenge);
+    slay(monster());
+  }
+};
+
+TEST_F(achievements, are_saved_and_posted_once_and_before_their_show) {
+  level({"@."});
+  stage.unlock(achiv_trader);
+  stage.unlock(achiv_trader);
+  back();
+  EXPECT_THAT(saved(), ElementsAre(achiv_trader));
+  EXPECT_THAT(host.calls, ElementsAre("sign in", "achievement 13"));
+}
+
+TEST_F(achievements, the_show_keeps_its_time_and_holds_the_hero) {
+  level({"@."});
+  global.lang = russian;
+  stage.unlock(achiv_fighter_500);
+  wait(120);
+  EXPECT_THAT(texts(), Contains("Убийца#монстров"));
+  EXPECT_EQ(drawn(sprite::achiv_sunduk_open).at(0).frame, 2);
+  EXPECT_EQ(drawn(sprite::achiv_up).at(0).frame, 1);
+  EXPECT_EQ(drawn(sprite::achiv_up).at(0).at, (vec2{240, 400 - 119}));
+
+  EXPECT_EQ(120 + wait_until([&] { return !stage.modal(); }), 223);
+  EXPECT_EQ(wait_until([&] { return !hero().go; }), 5);
+}
+
+TEST_F(achievements, several_are_shown_one_after_another_once_the_doors_are_open) {
+  level({"@."});
+  stage.open_doors();
+  stage.unlock(achiv_lucky);
+  stage.unlock(achiv_trader);
+  wait_until([&] { return stage.exists<achiv_sunduk>(); });
+  EXPECT_FALSE(stage.is_open(panel::doors));
+  EXPECT_EQ(stage.count<achiv_sunduk>(), 1);
+  EXPECT_EQ(the<achiv_sunduk>().won(), achiv_lucky);
+
+  wait(223);
+  EXPECT_EQ(the<achiv_sunduk>().won(), achiv_trader);
+  wait(223);
+  EXPECT_FALSE(stage.modal() || stage.is_open(panel::achievement));
+}
+
+TEST_F(achievements, a_hundredth_kill_in_a_challenge_is_made_good_by_the_next_in_a_level) {
+  new_hero(voin);
+  global.killer = 99;
+  slay_monster(challenge_rat_hunt);
+  slay_monster();
+  EXPECT_THAT(saved(), ElementsAre(achiv_fighter_100));
+}
+
+TEST_F(achievements, riches_are_exactly_a_hundred_coins) {
+  level({"@."});
+  global.gold = 105;
+  wait(2);
+  EXPECT_FALSE(global.achiv[achiv_rich_man]);
+}
+
+/// Each achievement, by the deed that earns it.
+class earning : public achievements, public testing::WithParamInterface<int> {
+ protected:
+  void earn(achievement which) {
+    // clang-format off
+    switch (which) {
+      case achiv_fighter_100:        return make_kill_number(100);
+      case achiv_fighter_500:        return make_kill_number(500);
+      case achiv_fighter_999:        return make_kill_number(999);
+      case achiv_great_thief:        return reach_level_twenty(vor);
+      case achiv_great_wizard:       return reach_level_twenty(mag);
+      case achiv_great_warrior:      return reach_level_twenty(voin);
+      case achiv_great_paladin:      return reach_level_twenty(paladin);
+      case achiv_great_necromancer:  return reach_level_twenty(necromant);
+      case achiv_great_demoness:     return reach_level_twenty(demonessa);
+      case achiv_dragon_dark_forest: return slay_dragon(dark_forest);
+      case achiv_dragon_grim_castle: return slay_dragon(grim_castle);
+      case achiv_dragon_damned_rock: return slay_dragon(damned_rock);
+      case achiv_trader:             return make_tenth_purchase();
+      case achiv_lucky:              return win_fifth_hand();
+      case achiv_blacksmith:         return craft(npc_smith, smith_mode);
+      case achiv_alchemist:          return craft(npc_alchemist, alchemist_mode);
+      case achiv_rich_man:           return find_hundredth_coin();
+      case achiv_five_damned_rock:   return win_last_challenge(damned_rock, challenge_titans1);
+      case achiv_five_dark_forest:   return win_last_challenge(dark_forest, challenge_titans2);
+      case achiv_five_grim_castle:   return win_last_challenge(grim_castle, challenge_titans3);
+      case achiv_loser:              return die_a_tenth_time();
+      case achiv_wiseacre:           return learn_sixth_skill();
+      case achiv_circle_heroes:      return play_every_class();
+      case achiv_newcomer:           return reach_last_level(easy);
+      case achiv_master:             return reach_last_level(medium);
+      case achiv_expert:             return reach_last_level(hard);
+      case achiv_collector:          return complete_collection();
+      case achiv_rara_avis:          FAIL() << "nothing awards it";
+    }
+    // clang-format on
+  }
+
+ private:
+  void visit(npc_kind trade) {
+    force(npc_potion_merchant, npc_alchemist, trade);
+    level({"@s"});
+    tap_tile(1, 0);
+    wait(30);
+  }
+
+  void make_kill_number(int kills) {
+    global.killer = kills - 1;
+    slay_monster();
+  }
+  void reach_level_twenty(hero_class of) {
+    global.char_ = of;
+    global.level = 19;
+    global.ex = global.exup;
+    slay_monster();
+  }
+  void slay_dragon(dungeon_number dungeon) {
+    global.dungeongame = dungeon;
+    global.dunge = levels_per_dungeon;
+    level({"@.B.m"});
+    slay(monster());
+  }
+  void make_tenth_purchase() {
+    global.buy_itm = 9;
+    global.gold = 1000;
+    visit(npc_potion_merchant);
+    tap(the<gui_magazin>(), gui_magazin::goods_zone(1));
+    tap(the<gui_magazin>(), gui_magazin::buy_zone);
+  }
+  void win_fifth_hand() {
+    global.win_pirat = 4;
+    global.gold = 1;
+    visit(npc_card_player);
+    tap(gui_karti::raise_zone.centre());
+    wait(5);
+    for (karta& card : stage.all<karta>()) card.dead = &card != &the<karta>();
+    tap(the<karta>());
+  }
+  void craft(npc_kind trade, craft_mode mode) {
+    global.items.put(9, 1, material_id(recipe_at(mode, 1, 0).first), 5);
+    global.items.put(9, 2, material_id(recipe_at(mode, 1, 0).second), 5);
+    visit(trade);
+    tap(gui_craft::row_zone(0).centre());
+    tap(gui_craft::create_zone.corner() + vec2{20, 20});
+  }
+  void find_hundredth_coin() {
+    global.gold = 99;
+    level({"@."});
+    stage.spawn<value_find>(centre(1, 0), valuable::coin);
+  }
+  void win_last_challenge(dungeon_number dungeon, challenge_id last) {
+    for (const challenge_id each : challenges_of(dungeon)) global.chall[each] = chall_done;
+    global.chall[last] = chall_open;
+    level({"@.m"}, last);
+    slay(monster());
+  }
+  void die_a_tenth_time() {
+    global.death = 9;
+    level({"@."});
+    global.hp = 0;
+  }
+  void learn_sixth_skill() {
+    for (int slot = 2; slot < spell_slots; ++slot) global.spells[slot] = {slot, 10, 1};
+    constexpr node_place node{1, 1};
+    global.skills[node] = {.protype = pro_skill10, .proopen = pro_open};
+    global.point = 1;
+    level({"@."});
+    tap(the<gui_prokachbutton>());
+    wait(30);
+    tap(the<gui_prokach>().pos + the<gui_prokach>().centre_of(node));
+    tap(the<gui_prokach>(), gui_prokach::learn_zone);
+  }
+  void play_every_class() {
+    for (int of = 1; of <= class_count; ++of) {
+      global.char_ = static_cast<hero_class>(of);
+      level({"@."});
+    }
+  }
+  void reach_last_level(difficulty_level difficulty) {
+    global.difficulty = difficulty;
+    global.dunge = levels_per_dungeon;
+    stage.enter(scene::mazeroom);
+    stage.destroy_all<enemy>();
+  }
+  void complete_collection() {
+    for (int k = 1; k < collection_size; ++k) global.collection[k] = {0, 0};
+    level({"@."});
+    drop_item(hero(), item_ring);
+  }
+};
+
+TEST_P(earning, saves_posts_and_shows_it) {
+  const auto which = static_cast<achievement>(GetParam());
+  new_hero(voin);
+  global.achiv.fill(true);
+  global.achiv[which] = false;
+
+  earn(which);
+  wait_until([&] { return stage.exists<achiv_sunduk>(); });
+  EXPECT_EQ(the<achiv_sunduk>().won(), which);
+  EXPECT_THAT(saved(), Contains(which));
+  EXPECT_THAT(host.calls, ElementsAre("sign in", "achievement " + std::to_string(which)));
+}
+
+INSTANTIATE_TEST_SUITE_P(up_to_the_rare_monster, earning, testing::Range<int>(1, achiv_rara_avis),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(after_the_rare_monster, earning,
+                         testing::Range<int>(achiv_rara_avis + 1, achievement_count + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace mirefall
