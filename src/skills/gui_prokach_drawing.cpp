@@ -2,6 +2,7 @@
 
 #include "core/spell_table.h"
 #include "media/fonts.h"
+#include "media/inks.h"
 #include "media/sprites.h"
 #include "skills/gui_prokach.h"
 #include "skills/learning.h"
@@ -69,10 +70,9 @@ void draw_label(canvas& out, std::string_view label, vec2 centre, bool learned, 
 }
 
 void draw_description(canvas& out, std::string_view title, std::string_view text) {
-  constexpr colour shadow{230, 223, 181};
   const double title_y = title.find('#') == std::string_view::npos ? 600 : 594;
-  out.shadowed_text(title, {182, title_y}, centred(font::font1, {186, 30, 14}), shadow, {0, 2});
-  out.shadowed_text(text, {182, 630}, centred(font::font2, {44, 35, 27}), shadow, {0, 2});
+  out.shadowed_text(title, {182, title_y}, centred(font::font1, ink::heading), ink::parchment, {0, 2});
+  out.shadowed_text(text, {182, 630}, centred(font::font2, ink::prose), ink::parchment, {0, 2});
 }
 
 colour colour_of(const hero_state& hero, characteristic which) {
