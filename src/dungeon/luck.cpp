@@ -27,6 +27,7 @@ void luck::on_create() {
 void luck::use() { start(timer::first_own, 5); }
 
 void luck::on_own_timer() {
+  if (!hero().in_own_body()) return;
   hero().put_at(pos);
   if (stage().in_scene(scene::mazeroom)) {
     message::ask(stage(), next_level, descend);
