@@ -49,6 +49,10 @@ void descend(game_world& stage) {
 void finish_challenge(game_world& stage) {
   if (stage.global.chall[stage.global.challengeselect] != chall_done) return level_of(stage).fail_challenge();
   shed_temporary_changes(stage);
+  // The statuses that he came with have waited in the kept level, and go on there.
+  const hero_state& entrant = level_of(stage).snapshot.value();
+  for (const characteristic which : changeable_characteristics)
+    stage.global.change_for_now(which, entrant.temporary(which));
   stage.leave_challenge();
 }
 

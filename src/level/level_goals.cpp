@@ -54,7 +54,7 @@ bool maze_ctrl::goal_reached() const {
   switch (row_of(stage().challenge()).goal) {
     case challenge_goal::kill_all:           return enemycol == 0;
     case challenge_goal::find_treasures:     return treasure >= goal_count;
-    case challenge_goal::unlock_prize:       return enemycol == prize_unlocked;
+    case challenge_goal::unlock_prize:       return enemycol < level_done;  // Kills may have moved the mark.
     case challenge_goal::set_crystals:       return std::ranges::count(kristall, crystal_set) == goal_count;
     case challenge_goal::find_crystals:      return std::ranges::count(kristall, crystal_carried) == goal_count;
     case challenge_goal::lead_out_lost_ones: return devka >= goal_count;

@@ -152,6 +152,16 @@ TEST_F(objects, a_locked_prize_takes_three_keys_and_wins_the_challenge) {
   EXPECT_EQ(the<sunduk_prize>().frame, chest_closed);
 }
 
+TEST_F(objects, a_kill_in_the_frame_of_the_unlocking_does_not_hide_the_victory) {
+  level({"@.P"}, challenge_gardener);
+  global.key = 3;
+  tap_tile(2, 0);
+  wait_until([&] { return global.key == 0; });
+  --ctrl().enemycol;
+  wait(1);
+  EXPECT_EQ(global.chall[challenge_gardener], chall_done);
+}
+
 TEST_F(objects, what_a_container_leaves_depends_on_where_it_stands) {
   const struct {
     std::string_view drawing;
