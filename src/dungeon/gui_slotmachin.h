@@ -16,7 +16,7 @@ class gui_slotmachin final : public window {
  public:
   static constexpr zone ok_zone{202, 560, 278, 612};
   /// The lever is pulled by a drag from here, more than `pull_length` downward.
-  static constexpr vec2 lever_grip{420, 320};
+  static constexpr vec2 lever_grip{404, 320};
   static constexpr double pull_length = 20;
 
   gui_slotmachin();

@@ -10,8 +10,6 @@ namespace mirefall {
 namespace {
 
 constexpr text_style print{.font = &font::font2, .fill = {60, 55, 50}};
-/// Pictures look printed on the parchment.
-constexpr sprite_style faded{.tint = {219, 225, 148}, .alpha = 0.7};
 
 enum reward_icon { icon_coin = 1, icon_point = 2 };
 
@@ -20,8 +18,14 @@ constexpr challenge_layout offer_layout{.portrait = {-128, 18},
                                         .reward_caption = {{-80, 18}, {-80, -2}},
                                         .potions = {{{58, 18}, {88, 18}, {73, 18}}},
                                         .extra = {132, 18},
-                                        .extra_amount = {125, 5},
+                                        .extra_amount = {123, 34},
                                         .level_gate = {-126, 68}};
+
+/// As if printed on the parchment, `width` pixels wide.
+void print_picture(canvas& out, const sprite_sheet& sheet, int frame, vec2 at, double width) {
+  const double scale = width / sheet.width;
+  out.sprite(sheet, frame, at, {.scale = {scale, scale}, .tint = {219, 225, 148}, .alpha = 0.7});
+}
 
 void draw_reward(canvas& out, const challenge_layout& layout, const challenge_prize& prize, language lang) {
   constexpr phrase caption{"Quest reward:", "Награда за#квест:"};
@@ -29,12 +33,12 @@ void draw_reward(canvas& out, const challenge_layout& layout, const challenge_pr
 
   for (std::size_t i = 0; i < layout.potions.size(); ++i) {
     const item_id potion = prize.potions.at(prize.shown.at(i));
-    out.sprite(*find_sheet(potion.sheet)->sprite, potion.frame, layout.potions.at(i), faded);
+    print_picture(out, *find_sheet(potion.sheet)->sprite, potion.frame, layout.potions.at(i), 60);
   }
 
   if (prize.gold == 0 && prize.point == 0) return;
   const bool gold = prize.gold > 0;
-  out.sprite(sprite::gold, gold ? icon_coin : icon_point, layout.extra, faded);
+  print_picture(out, sprite::gold, gold ? icon_coin : icon_point, layout.extra, 40);
   out.text(gold ? std::to_string(prize.gold) : "+" + std::to_string(prize.point), layout.extra_amount, print);
 }
 
@@ -64,7 +68,7 @@ void offer_challenges(game_world& stage) {
 void draw_challenge_details(canvas& out, const challenge_layout& layout, challenge_id challenge,
                             chall_state state, language lang) {
   const challenge_row& row = row_of(challenge);
-  out.sprite(*row.portrait.sheet, row.portrait.frame, layout.portrait, faded);
+  print_picture(out, *row.portrait.sheet, row.portrait.frame, layout.portrait, 92);
   out.text(row.description[lang], layout.description, print);
   draw_reward(out, layout, row.prize, lang);
   draw_level_gate(out, layout.level_gate, offer_level(challenge), state != chall_locked, lang);
