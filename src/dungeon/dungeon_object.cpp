@@ -23,7 +23,7 @@ void dungeon_object::on_timer(int which) {
 }
 
 void dungeon_object::on_press() {
-  if (pressed_through_bar() || (activ && !guards_.tap_if_armed)) return;
+  if (on_a_bar(stage().finger()) || (activ && !guards_.tap_if_armed)) return;
   if (!(guards_.tap_from_afar || beside_hero()) || !guards_hold()) return;
   tapped_in_frame_ = stage().frame_number();
   use();
@@ -46,10 +46,6 @@ void dungeon_object::on_collisions() {
 void dungeon_object::on_destroy() {
   if (guards_.blocks) blocker::on_destroy();
   if (map_code() != dmap_none) level().dmap.set(pos, dmap_path);
-}
-
-bool dungeon_object::pressed_through_bar() const {
-  return bottom_bar_box.contains(stage().finger()) || top_bar_box.contains(stage().finger());
 }
 
 bool dungeon_object::guards_hold() const {

@@ -46,8 +46,6 @@ class dungeon_object : public blocker {
   virtual dmap_code map_code() const = 0;
   virtual void on_own_timer() {}
 
-  bool pressed_through_bar() const;
-
   // A subclass that overrides these calls them too.
   void on_create() override;
   void on_press() override;

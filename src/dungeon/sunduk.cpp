@@ -3,6 +3,7 @@
 #include "core/arithmetic.h"
 #include "dungeon/challenges.h"
 #include "dungeon/loot.h"
+#include "hero/hud.h"
 #include "hero/player.h"
 #include "level/maze_ctrl.h"
 #include "media/sounds.h"
@@ -43,7 +44,7 @@ sunduk2::sunduk2() : chest(sprite::sunduk2, {.not_held = false}) {}
 bool sunduk2::usable() const { return chest::usable() && (global().key <= 0 || !hero().go); }
 
 void sunduk2::on_press() {
-  if (stage().modal() || pressed_through_bar() || stage().show_guide(chain_locked_chest)) return;
+  if (stage().modal() || on_a_bar(stage().finger()) || stage().show_guide(chain_locked_chest)) return;
   chest::on_press();
 }
 

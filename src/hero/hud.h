@@ -9,6 +9,10 @@ namespace mirefall {
 inline constexpr rect bottom_bar_box = sprite::GUI.box() + vec2{0, 536};
 inline constexpr rect top_bar_box = sprite::slot.box();
 
+constexpr bool on_a_bar(vec2 view_point) {
+  return top_bar_box.contains(view_point) || bottom_bar_box.contains(view_point);
+}
+
 /// In the view, for quick slots 1 to 3.
 constexpr vec2 quick_slot_centre(int k) { return {-53.0 + 114 * k, 59}; }
 

@@ -32,8 +32,7 @@ void maze_ctrl::on_press_anywhere() {
 
 bool maze_ctrl::takes_walking_tap() const {
   const bool recoiling = !stage().view().target.is(hero());
-  const bool on_a_bar = top_bar_box.contains(stage().finger()) || bottom_bar_box.contains(stage().finger());
-  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar;
+  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar(stage().finger());
 }
 
 void maze_ctrl::tap_floor() {
