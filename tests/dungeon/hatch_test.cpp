@@ -123,9 +123,9 @@ TEST_F(hatch, a_death_cancels_the_way_down_at_any_stage) {
   }
 }
 
-using death = hatch;
+using final_death = hatch;
 
-TEST_F(death, is_counted_at_once_and_its_page_follows_the_banner) {
+TEST_F(final_death, is_counted_at_once_and_its_page_follows_the_banner) {
   start_on(damned_rock, 1);
   global.hp = 0;
   wait_until([&] { return stage.exists<game_over>(); });
@@ -133,7 +133,7 @@ TEST_F(death, is_counted_at_once_and_its_page_follows_the_banner) {
   EXPECT_NEAR(wait_until([&] { return stage.in_scene(scene::book2); }), 133, 2);
 }
 
-TEST_F(death, the_tenth_makes_a_loser_whose_popup_is_seen_to_its_end) {
+TEST_F(final_death, the_tenth_makes_a_loser_whose_popup_is_seen_to_its_end) {
   start_on(damned_rock, 1);
   global.death = 9;
   global.hp = 0;
@@ -147,7 +147,7 @@ TEST_F(death, the_tenth_makes_a_loser_whose_popup_is_seen_to_its_end) {
   wait_for(scene::book2);
 }
 
-TEST_F(death, the_back_key_does_not_skip_its_page) {
+TEST_F(final_death, the_back_key_does_not_skip_its_page) {
   start_on(damned_rock, 1);
   global.hp = 0;
   wait(5);
