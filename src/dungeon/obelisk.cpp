@@ -3,22 +3,10 @@
 #include <string>
 
 #include "core/arithmetic.h"
+#include "core/stat_line.h"
 #include "core/text_up.h"
 
 namespace mirefall {
-namespace {
-
-/// By `characteristic`.
-constexpr auto gains = std::to_array<phrase>({
-    {"ST +", "СЛ +"},
-    {"DR +", "СТ +"},
-    {"EN +", "ЭН +"},
-    {"IN +", "ИН +"},
-    {"AG +", "ЛВ +"},
-    {"RS +", "СП +"},
-});
-
-}  // namespace
 
 obelisk::obelisk() : dungeon_object(sprite::obelisk, {.walk_settled = true, .tap_if_armed = true}) {}
 
@@ -31,7 +19,8 @@ void obelisk::use() {
   spent_ = true;
   const int amount = global().knows(demonessa_offering) && dice().one_in(2) ? 2 : 1;
   global().raise(static_cast<characteristic>(frame), amount);
-  text_up(*this, std::string(gains.at(frame)[lang()]) + std::to_string(amount), text_ink::word);
+  text_up(*this, initials_of(all_characteristics.at(frame), lang()) + " +" + std::to_string(amount),
+          text_ink::word);
 }
 
 void obelisk::on_step() {

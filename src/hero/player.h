@@ -96,6 +96,8 @@ class player final : public level_entity {
   void hurt(double amount, text_colours colours = text_ink::damage, std::string_view label = {});
   /// Knocks the weapon, if any, out of his hand; it lies at his feet.
   void drop_weapon();
+  /// Puts him somewhere at once, which ends his walk.
+  void move_to(vec2 place);
   /// The warrior's charge: all monsters stand stunned while he flies at one, and the first that he meets
   /// takes the damage.
   void charge_at(enemy& foe, int damage);
@@ -165,7 +167,6 @@ class player final : public level_entity {
   void enter_body(priziv_body body, vec2 at);
   void enter_fighting_body(priziv_body body, vec2 at, const body_values& values);
   void return_to_figure();
-  void move_to(vec2 place);
   void restart_exchange();
   void watch_for_hatch();
 

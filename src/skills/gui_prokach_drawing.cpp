@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/spell_table.h"
+#include "core/stat_line.h"
 #include "media/fonts.h"
 #include "media/inks.h"
 #include "media/sprites.h"
@@ -16,24 +17,23 @@ enum cell_frame { cell_learned = 0, cell_open = 1, cell_overlay = 3, cell_highli
 struct stat_row {
   int learned_cell;
   double line_y;  ///< Of its line in the hero's column.
-  phrase initials;
   phrase title;
   phrase text;
 };
 
 // clang-format off
 constexpr one_based<stat_row, pro_re> stat_rows{{{
-    {0, 213, {"ST", "СЛ"}, {"Increase the strength", "Увеличить силу"},
+    {0, 213, {"Increase the strength", "Увеличить силу"},
      {"Affects the physical#damage done.", "Влияет на наносимый#физический урон."}},
-    {6, 272, {"DR", "СТ"}, {"Increase the durability", "Увеличить стойкость"},
+    {6, 272, {"Increase the durability", "Увеличить стойкость"},
      {"Affects the reflection damage.", "Влияет на защиту от#полученного урона."}},
-    {8, 334, {"EN", "ЭН"}, {"Increase the energy", "Увеличить энергию"},
+    {8, 334, {"Increase the energy", "Увеличить энергию"},
      {"Affects the amount of health.", "Влияет на количество здоровья."}},
-    {10, 396, {"IN", "ИН"}, {"Increase the intellect", "Увеличить интеллект"},
+    {10, 396, {"Increase the intellect", "Увеличить интеллект"},
      {"Affects the amount of mana.", "Влияет на количество маны."}},
-    {12, 458, {"AG", "ЛВ"}, {"Increase the agility", "Увеличить ловкость"},
+    {12, 458, {"Increase the agility", "Увеличить ловкость"},
      {"Affects evasion and#critical hits.", "Влияет на уклонения от ударов#и критические попадания."}},
-    {14, 520, {"RS", "СП"}, {"Increase the resistance", "Увеличить сопротивление"},
+    {14, 520, {"Increase the resistance", "Увеличить сопротивление"},
      {"Affects the resistance#special abilities.", "Влияет на защиту от негативных#способностей противника."}},
 }}};
 // clang-format on
@@ -55,17 +55,17 @@ void draw_cell(canvas& out, int frame, vec2 centre, double scale = 1, double alp
   out.sprite(cells, frame, centre - cells.box().centre() * scale, {.scale = {scale, scale}, .alpha = alpha});
 }
 
-/// Cut into an open cell, raised on a learned one.
+/// Cut into an open cell, raised on a learned one. It stands above the cell's emblem.
 void draw_label(canvas& out, std::string_view label, vec2 centre, bool learned, double scale) {
   constexpr colour shade{10, 10, 10};
   constexpr colour light{109, 109, 109};
   const auto pass = [&](double lower, colour fill) {
     text_style style = centred(font::font3, fill);
     style.scale = {scale, scale};
-    out.text(label, centre + vec2{0, lower - 16 * scale}, style);
+    out.text(label, centre + vec2{0, lower - 28 * scale}, style);
   };
-  pass(-2, learned ? light : shade);
-  pass(2, learned ? shade : light);
+  pass(-1, learned ? light : shade);
+  pass(1, learned ? shade : light);
   pass(0, learned ? ink::white : colour{3, 3, 3});
 }
 
@@ -73,12 +73,6 @@ void draw_description(canvas& out, std::string_view title, std::string_view text
   const double title_y = title.find('#') == std::string_view::npos ? 600 : 594;
   out.shadowed_text(title, {182, title_y}, centred(font::font1, ink::heading), ink::parchment, {0, 2});
   out.shadowed_text(text, {182, 630}, centred(font::font2, ink::prose), ink::parchment, {0, 2});
-}
-
-colour colour_of(const hero_state& hero, characteristic which) {
-  if (hero.bonus(which) < 0 || hero.temporary(which) < 0) return {243, 37, 37};
-  if (hero.bonus(which) > 0 || hero.temporary(which) > 0) return {102, 212, 83};
-  return ink::white;
 }
 
 }  // namespace
@@ -117,7 +111,7 @@ void gui_prokach::draw_face(canvas& out, node_place place, bool learned, double 
     out.sprite(*skill_icons[global().char_], node.spell_number() - 1, centre_of(place),
                {.scale = {scale, scale}});
   } else {
-    const std::string initials(stat_rows[node.protype].initials[lang()]);
+    const std::string initials = initials_of(raised_by(node.protype), lang());
     draw_label(out, initials + "+" + std::to_string(node.pro), centre_of(place), learned, scale);
   }
 }
@@ -159,8 +153,8 @@ void gui_prokach::draw_hero(canvas& out) const {
 
   for (int kind = pro_at; const stat_row& row : stat_rows) {
     const characteristic which = raised_by(static_cast<pro_kind>(kind++));
-    out.text(std::string(row.initials[lang()]) + ":" + number_text(hero.total(which)), {400, row.line_y},
-             centred(font::font1, colour_of(hero, which)));
+    out.text(stat_line(hero, which, lang()), {400, row.line_y},
+             centred(font::font1, stat_colour(hero, which)));
   }
 }
 

@@ -56,7 +56,7 @@ void effect_port::on_step() {
 }
 
 void effect_port::on_timer(int /*timer*/) {
-  if (level().free_tile(destination_)) hero().put_at(destination_);
+  if (level().free_tile(destination_)) hero().move_to(destination_);
   hero().reveal();
   destroy();
 }
@@ -113,13 +113,10 @@ void black_hole::put_down(vec2 at) {
 
 void black_hole::send_back() {
   std::optional<vec2> nearest;
-  for (tile candidate{0, 1}; candidate.in_maze(); candidate = {0, candidate.row + 1}) {
-    for (; candidate.in_maze(); ++candidate.column) {
-      const vec2 centre = candidate.centre();
-      if ((!nearest || distance(pos, centre) < distance(pos, *nearest)) && level().free_tile(centre)) {
-        nearest = centre;
-      }
-    }
+  for (const tile candidate : every_tile) {
+    const vec2 centre = candidate.centre();
+    if (level().free_tile(centre) && (!nearest || distance(pos, centre) < distance(pos, *nearest)))
+      nearest = centre;
   }
   if (nearest) put_down(*nearest);
 }

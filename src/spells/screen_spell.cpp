@@ -57,7 +57,7 @@ class effect_fireball_hell final : public game_entity {
 
   void on_create() override {
     picture = &sprite::effect_fireball_hell;
-    depth = layer::projectile;
+    depth = layer::particles;
     velocity.y = 8;
     play(sound::magic_vistrel);
     start(timer::lands, jitter().integer(20, 80));

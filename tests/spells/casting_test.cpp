@@ -1,0 +1,323 @@
+#include "spells/casting.h"
+
+#include "dungeon/item_find.h"
+#include "hero/feedback.h"
+#include "hero/status.h"
+#include "support/spell_fixture.h"
+
+namespace mirefall {
+namespace {
+
+// Monster 0 is out of line, 1 is in line two tiles away with 0 above it, and 2 is diagonal to the hero.
+const std::vector<std::string_view> hall{"....m",  //
+                                         "#.@.m",  //
+                                         ".m..."};
+// The only monster is beside him.
+const std::vector<std::string_view> melee{".....",  //
+                                          "#.@m.",  //
+                                          "....."};
+constexpr tile on_hero{2, 1};
+constexpr tile on_wall{0, 1};
+constexpr tile on_floor{1, 0};
+constexpr tile beside{3, 1};
+constexpr tile in_line{4, 1};
+constexpr tile out_of_line{4, 0};
+constexpr tile diagonal{1, 2};
+
+struct spell_case {
+  spell_id spell;
+  tile target;
+  int cost;
+  /// Two seconds after the cast, with every draw at its highest.
+  bool (*took_effect)(spell_test&);
+  void (*prepare)(spell_test&) = [](spell_test&) {};
+};
+
+void make_undead(spell_test& t) { t.monster(1).type = type_undead; }
+int lost(spell_test& t, int monster) { return 200 - t.monster(monster).hp; }
+
+// With a skill of 10 at level 1 the highest roll is 18, or 20 for the explosion.
+// clang-format off
+const auto every_active_spell = std::to_array<spell_case>({
+    {vor_stealth, on_hero, 10, [](spell_test& t) { return t.hero().hidden(); }},
+    {vor_throw_dagger, in_line, 15, [](spell_test& t) { return lost(t, 1) == 18; }},
+    {vor_theft, beside, 5, [](spell_test& t) { return !t.monster().item && t.global.gold > 10; }},
+    {vor_blow_of_the_shadows, on_hero, 30, [](spell_test& t) { return lost(t, 0) == 9 && lost(t, 2) == 9; }},
+
+    {mag_fireball, in_line, 15, [](spell_test& t) { return lost(t, 1) == 18; }},
+    {mag_teleportation, on_floor, 10,
+     [](spell_test& t) { return t.hero().pos == t.centre(1, 0) && t.hero().in_plain_sight(); }},
+    {mag_meditation, on_hero, -10, [](spell_test& t) { return t.global.hp == 40; },
+     [](spell_test& t) { t.global.mana = 90; }},
+    {mag_transform, out_of_line, 20,
+     [](spell_test& t) { const enemy& m = t.monster(); return m.frame == 0 && m.at == 4 && m.df == 5 && m.hp == 100; }},
+    {mag_silence, on_hero, 20,
+     [](spell_test& t) { return t.monster().has(e_nemota) && t.monster().special == sp_none; },
+     [](spell_test& t) { t.monster().special = sp_poison; }},
+    {mag_fiery_explosion, on_hero, 20, [](spell_test& t) { return lost(t, 1) == 20 && lost(t, 0) == 0; }},
+    {mag_lightning, out_of_line, 30, [](spell_test& t) { return lost(t, 2) == 3 * 5; }},
+    {mag_frostbolt, in_line, 18, [](spell_test& t) { return lost(t, 1) == 18 && t.monster(1).eff == cond_frozen; }},
+
+    {voin_furious_kick, in_line, 15,  // (14 + 168 / 8) / 2.5
+     [](spell_test& t) { return lost(t, 1) == 14 && t.hero().pos == t.centre(3, 1) && t.monster().eff == cond_normal; }},
+    {voin_berserker, on_hero, 30, [](spell_test& t) { return t.global.at == 20 && t.global.ateff == 10; }},
+    {voin_fear, on_hero, 30, [](spell_test& t) { return t.monster(0).has(e_strah) && t.monster(2).has(e_strah); }},
+    {voin_broken_shield, out_of_line, 10, [](spell_test& t) { return t.monster().has(e_dfdown) && t.monster().df == 6; }},
+    {voin_iron_fist, on_wall, 10, [](spell_test& t) { return t.ctrl().free_tile(t.centre(0, 1)); }},
+    {voin_whirlwind, on_hero, 20, [](spell_test& t) { return lost(t, 0) == 8; }},
+
+    {paladin_healing, on_hero, 10, [](spell_test& t) { return t.global.hp == 55; }},
+    {paladin_prayer, on_hero, 30, [](spell_test& t) { return lost(t, 1) == 10 && lost(t, 0) == 0; }, make_undead},
+    {paladin_light_ray, in_line, 20, [](spell_test& t) { return lost(t, 1) == 10; }},
+    {paladin_exile_undead, in_line, 30, [](spell_test& t) { return t.ctrl().enemycol == 2 && t.global.ex > 0; }, make_undead},
+    {paladin_heavenly_punishment, diagonal, 20, [](spell_test& t) { return lost(t, 2) > 0 && lost(t, 2) % 5 == 0; }},
+    {paladin_divine_shield, on_hero, 10, [](spell_test& t) { return t.global.re == 60 && t.global.reeff == 50; }},
+
+    {necromant_blood_magic, in_line, 10, [](spell_test& t) { return t.global.hp == 50; }},
+    {necromant_summon_skeleton, on_floor, 30, [](spell_test& t) { return t.global.hp == 40 && t.global.at == 5; }},
+    {necromant_summon_ghost, on_floor, 60, [](spell_test& t) { return t.hero().priziv == body_ghost && t.global.maxhp == 50; }},
+    {necromant_transformation, out_of_line, 15,
+     [](spell_test& t) { const enemy& m = t.monster(); return m.frame == 2 && m.at == 5 && m.df == 6 && m.hp == 120; }},
+    {necromant_alchemy, on_hero, 10, [](spell_test& t) { return t.stage.modal(); }},
+    {necromant_mighty_curse, on_hero, 35,
+     [](spell_test& t) { const enemy& m = t.monster(); return m.has(e_proklyat) && m.at == 6 && m.df == 7; }},
+    {necromant_spirit_defender, on_hero, 20, [](spell_test& t) { return t.global.ag == 60 && t.global.ageff == 50; }},
+    {necromant_blades, on_hero, 60, [](spell_test& t) { return lost(t, 0) == 10 && t.global.hp == 56; }},
+
+    {demonessa_temptation, in_line, 10, [](spell_test& t) { return lost(t, 0) > 0; }},
+    {demonessa_power_daemon, on_hero, 30, [](spell_test& t) { return t.global.at == 15 && t.global.reeff == 5; }},
+    {demonessa_dispel_magic, on_hero, 30,
+     [](spell_test& t) { return !t.stage.exists<effect>() && t.monster().has(e_fire); },
+     [](spell_test& t) { give_status(t.stage, effect_fire, 3); give_status(t.stage, effect_slepota, 3); }},
+    {demonessa_separation_pain, out_of_line, 20, [](spell_test& t) { return t.monster().has(e_razdel); }},
+    {demonessa_black_hole, in_line, 0, [](spell_test& t) { return t.stage.count<enemy>() == 2 && t.ctrl().enemycol == 3; }},
+    {demonessa_puppet, diagonal, 50, [](spell_test& t) { return t.hero().pos == t.centre(1, 2) && t.global.hp == 200; }},
+    {demonessa_hell, on_hero, 30, [](spell_test& t) { return lost(t, 0) == 9 && lost(t, 2) == 9; }},
+});
+// clang-format on
+
+class casting : public spell_test {
+ protected:
+  void begin_case(const spell_case& c) {
+    begin(c.spell, c.target == beside || c.spell == voin_whirlwind ? melee : hall);
+    c.prepare(*this);
+    await_turn();
+  }
+
+  bool lit(tile at) { return lights_tile(stage, tile::at(centre(at.column, at.row))); }
+  void cast_at(spell_id spell, tile at) { cast(spell, at.column, at.row); }
+};
+
+TEST_F(casting, every_active_spell_lights_its_target_costs_its_price_and_acts) {
+  force_highest();
+  for (const spell_case& c : every_active_spell) {
+    SCOPED_TRACE(row_of(c.spell).title.en);
+    begin_case(c);
+    const double mana = global.mana;
+    EXPECT_FALSE(lit(c.target));
+    tap_button(c.spell);
+    EXPECT_EQ(lit(c.target), c.spell != voin_iron_fist);
+    tap_tile(c.target.column, c.target.row);
+    wait(180);
+    EXPECT_EQ(mana - global.mana, c.cost);
+    EXPECT_TRUE(c.took_effect(*this));
+    const bool repeats =
+        c.spell == mag_meditation || c.spell == paladin_healing || c.spell == demonessa_black_hole;
+    EXPECT_EQ(hero().spell, repeats ? c.spell : no_spell);
+  }
+}
+
+TEST_F(casting, a_tap_off_target_is_free_and_disarms) {
+  for (const spell_case& c : every_active_spell) {
+    SCOPED_TRACE(row_of(c.spell).title.en);
+    begin_case(c);
+    const double mana = global.mana;
+    const tile miss = c.target == on_floor ? on_hero : on_floor;
+    tap_button(c.spell);
+    EXPECT_FALSE(lit(miss));
+    tap_tile(miss.column, miss.row);
+    wait(10);
+    EXPECT_EQ(global.mana, mana);
+    EXPECT_EQ(hero().spell, no_spell);
+    EXPECT_EQ(hero().pos, centre(2, 1));
+  }
+}
+
+TEST_F(casting, the_rest_are_passive_and_never_arm) {
+  for (int id = 1; id <= demonessa_hell; ++id) {
+    const auto spell = static_cast<spell_id>(id);
+    if (std::ranges::count(every_active_spell, spell, &spell_case::spell) != 0) continue;
+    begin(spell, hall);
+    tap_button(spell);
+    EXPECT_EQ(hero().spell, no_spell) << row_of(spell).title.en;
+  }
+}
+
+TEST_F(casting, a_refused_target_costs_nothing) {
+  struct refusal {
+    spell_id spell;
+    tile target;
+    bool stays_armed = false;
+    void (*prepare)(spell_test&) = [](spell_test&) {};
+  };
+  const auto refusals = std::to_array<refusal>({
+      {vor_stealth, on_hero, false, [](spell_test& t) { t.hero().hide(); }},
+      {vor_throw_dagger, out_of_line},
+      {vor_theft, in_line},
+      {mag_teleportation, on_wall, true},
+      {mag_teleportation, in_line, true},
+      {mag_meditation, on_hero, true},
+      {mag_meditation, on_wall, true},
+      {mag_transform, out_of_line, false, [](spell_test& t) { t.monster().at = 10; }},
+      {voin_berserker, on_hero, false, [](spell_test& t) { t.hero().brs = brs_rage; }},
+      {paladin_healing, on_hero, true, [](spell_test& t) { t.global.hp = 95; }},
+      {paladin_exile_undead, in_line},
+      {paladin_heavenly_punishment, in_line},
+      {necromant_blood_magic, out_of_line, true},
+      {necromant_summon_ghost, on_wall},
+      {necromant_transformation, out_of_line, false, [](spell_test& t) { t.monster().re = 51; }},
+      {demonessa_temptation, diagonal},
+      {demonessa_power_daemon, on_hero, false, [](spell_test& t) { t.hero().prev = 2; }},
+      {demonessa_dispel_magic, on_hero, false,
+       [](spell_test& t) { give_status(t.stage, effect_proklyat, 3); }},
+      {demonessa_puppet, out_of_line, false, [](spell_test& t) { t.monster().re = 51; }},
+      {demonessa_puppet, out_of_line, false, [](spell_test& t) { t.monster().hp = 0; }},
+      {mag_fireball, in_line, true, [](spell_test& t) { t.stage.spawn<effect_web>(t.hero().pos); }},
+  });
+  for (const refusal& r : refusals) {
+    SCOPED_TRACE(row_of(r.spell).title.en);
+    begin(r.spell, hall);
+    tap_button(r.spell);
+    r.prepare(*this);
+    tap_tile(r.target.column, r.target.row);
+    EXPECT_EQ(global.mana, 100);
+    EXPECT_EQ(hero().spell, r.stays_armed ? r.spell : no_spell);
+  }
+}
+
+TEST_F(casting, a_line_reaches_five_tiles_and_no_wall) {
+  begin(vor_throw_dagger, {"@#m", ".", ".", ".", ".", "m", "m"});
+  stage.wake_all();
+  hero().spell = vor_throw_dagger;
+  EXPECT_FALSE(lit({2, 0}));
+  EXPECT_TRUE(lit({0, 5}));
+  EXPECT_FALSE(lit({0, 6}));
+}
+
+TEST_F(casting, some_casts_take_what_the_highlight_does_not_show) {
+  begin(necromant_transformation, hall);
+  monster(1).re = 50;
+  tap_button(necromant_transformation);
+  EXPECT_FALSE(lit(in_line));
+  tap_tile(4, 1);
+  EXPECT_EQ(monster(1).frame, kind_skeleton);
+
+  begin(voin_furious_kick, hall);
+  tap_button(voin_furious_kick);
+  EXPECT_FALSE(lit(diagonal));
+  tap_tile(1, 2);
+  wait(20);
+  EXPECT_LT(monster(2).hp, 200);
+}
+
+TEST_F(casting, a_free_tile_is_inside_the_maze_empty_and_under_neither_bar) {
+  begin(necromant_summon_skeleton, {"..", "..", "..", "@H"});
+  cast(necromant_summon_skeleton, 0, 0);
+  cast(necromant_summon_skeleton, 1, 3);
+  tap_button(necromant_summon_skeleton);
+  tap(in_view(hero()) + vec2{38, 0});
+  hero().spell = necromant_summon_skeleton;
+  cast_armed_spell(stage, {42, 42});
+  EXPECT_TRUE(hero().in_own_body());
+  EXPECT_EQ(global.mana, 100);
+}
+
+TEST_F(casting, a_teleport_whose_tile_is_taken_meanwhile_leaves_him_where_he_was) {
+  begin(mag_teleportation, hall);
+  cast_at(mag_teleportation, on_floor);
+  call_up_monster(stage, centre(1, 0));
+  wait(20);
+  EXPECT_EQ(hero().pos, centre(2, 1));
+  EXPECT_TRUE(hero().in_plain_sight());
+}
+
+TEST_F(casting, the_black_hole_keeps_its_monster_apart_while_other_kills_count) {
+  begin(demonessa_black_hole, {"....m", "#.@.k", ".m..."});
+  monster(1).hp = 77;
+  cast_at(demonessa_black_hole, in_line);
+  EXPECT_TRUE(lit(on_floor));
+  EXPECT_FALSE(stage.exists<item_find>());
+  monster(0).hp = 0;
+  wait_until([&] { return ctrl().enemycol == 2; });
+
+  tap_tile(1, 0);
+  const auto* moved = stage.at_point<enemy>(centre(1, 0));
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->hp, 77);
+  EXPECT_EQ(moved->frame, 1);
+  EXPECT_TRUE(moved->key);
+  EXPECT_EQ(ctrl().enemycol, 2);
+  EXPECT_EQ(global.mana, 85);
+}
+
+TEST_F(casting, a_monster_sent_back_takes_its_old_tile_or_the_nearest_free_one) {
+  begin(demonessa_black_hole, {"#.@.m"});
+  cast(demonessa_black_hole, 4, 0);
+  tap_tile(0, 0);
+  EXPECT_EQ(the<enemy>().pos, centre(4, 0));
+
+  cast(demonessa_black_hole, 4, 0);
+  call_up_monster(stage, centre(4, 0));
+  tap_tile(0, 0);
+  EXPECT_NE(stage.at_point<enemy>(centre(3, 0)), nullptr);
+  EXPECT_EQ(global.mana, 100);
+}
+
+TEST_F(casting, no_boss_is_moved_or_possessed_and_a_hunted_queen_is_not_won_so) {
+  for (const spell_id spell : {demonessa_black_hole, demonessa_puppet}) {
+    begin(spell, {"@.B"});
+    cast(spell, 2, 0);
+    EXPECT_EQ(stage.count<enemy>(), 1);
+    EXPECT_EQ(hero().spell, no_spell);
+
+    begin(spell, {"m.@.m"}, 1, challenge_rat_hunt);
+    monster().frame = kind_rat_queen;
+    cast(spell, 0, 0);
+    wait(60);
+    EXPECT_EQ(stage.count<enemy>(), 1);
+    EXPECT_EQ(ctrl().outcome(), challenge_outcome::open);
+  }
+}
+
+TEST_F(casting, a_dead_puppet_leaves_its_key_and_no_monster_to_wait_for) {
+  begin(demonessa_puppet, {"k.@.m"});
+  cast(demonessa_puppet, 0, 0);
+  global.hp = 0;
+  wait_until([&] { return global.key == 1; });
+  EXPECT_EQ(ctrl().enemycol, 1);
+  EXPECT_EQ(global.ex, 0);
+}
+
+TEST_F(casting, any_body_entered_and_left_under_any_status_gives_the_hero_back_exactly) {
+  for (const spell_id spell : {necromant_summon_skeleton, necromant_summon_ghost, demonessa_puppet}) {
+    for (int status = effect_poison; status <= effect_resist; ++status) {
+      begin(spell, hall);
+      hero_state before = global;
+      before.mana = 0;
+      const tile body = spell == demonessa_puppet ? diagonal : on_floor;
+      give_status(stage, static_cast<status_kind>(status), 3);
+      cast_at(spell, body);
+      ASSERT_FALSE(hero().in_own_body());
+
+      give_status(stage, static_cast<status_kind>(status), 3);
+      global.mana = 0;
+      cast_at(spell, body);
+      EXPECT_EQ(hero().pos, centre(2, 1));
+      EXPECT_TRUE(before == global) << row_of(spell).title.en << " under status " << status;
+      EXPECT_EQ(stage.count<enemy>(), 3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirefall
