@@ -137,7 +137,7 @@ void enemy::rouse() {
 
 // Wounds and death.
 
-int enemy::resisted(int damage) const { return damage - percent(damage, re); }
+int enemy::resisted(int damage) const { return std::max(0, damage - percent(damage, re)); }
 
 void enemy::hurt(int amount, text_colours colours, std::string_view label) {
   hp -= amount;

@@ -57,11 +57,6 @@ void particle_system::burst(const particle_type& type, vec2 at, int count, rando
   }
 }
 
-void particle_system::restyle(const particle_type& type) {
-  const auto shared = std::make_shared<const particle_type>(type);
-  for (particle& each : particles_) each.type = shared;
-}
-
 void particle_system::update(random_source& random) {
   for (particle& each : particles_) each.advance();
   std::erase_if(particles_, [](const particle& each) { return each.age >= each.life; });

@@ -70,8 +70,6 @@ class particle_system {
 
   /// The new particles keep the type as it is now, whatever becomes of the caller's copy.
   void burst(const particle_type& type, vec2 at, int count, random_source& random);
-  /// Gives the particles already out another type, as when a whole trail fades at once.
-  void restyle(const particle_type& type);
   void clear() { particles_.clear(); }
 
   void update(random_source& random);

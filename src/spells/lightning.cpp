@@ -50,8 +50,9 @@ class bolt : public level_entity {
   void on_timer(int which) final {
     if (which != timer::sets_off && close()) return;
     if (which == timer::swerves) {
-      const int hand = dice().pick({-1, 1});
-      launch(bolt_speed, bearing_ + hand * dice().real(30, 90));
+      // From 30 to 90 degrees, to either side.
+      const double swerve = dice().real(-60, 60);
+      launch(bolt_speed, bearing_ + swerve + std::copysign(30, swerve));
       start(timer::straightens, dice().integer(1, 2));
     } else {
       launch(bolt_speed, bearing_);

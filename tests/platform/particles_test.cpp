@@ -54,15 +54,13 @@ TEST_F(particles, gravity_brings_a_thrown_one_back) {
   EXPECT_NEAR(after(4).at(0).at.y, 53, 1e-9);
 }
 
-TEST_F(particles, those_already_out_change_only_when_restyled) {
+TEST_F(particles, those_already_out_keep_their_type) {
   particle_type type{.shape = &dot, .life = {9}};
   system.burst(type, {}, 1, random);
   type.alphas = {0.5, 0.5, 0.5};
   system.burst(type, {}, 1, random);
   EXPECT_EQ(after(1).at(0).style.alpha, 1);
   EXPECT_EQ(after(0).at(1).style.alpha, 0.5);
-  system.restyle(type);
-  EXPECT_EQ(after(0).at(0).style.alpha, 0.5);
 }
 
 TEST_F(particles, an_emitter_fills_its_ellipse_and_its_particles_outlive_it) {

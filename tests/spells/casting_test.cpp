@@ -284,7 +284,7 @@ TEST_F(casting, no_boss_is_moved_or_possessed_and_a_hunted_queen_is_not_won_so) 
     monster().frame = kind_rat_queen;
     cast(spell, 0, 0);
     wait(60);
-    EXPECT_EQ(stage.count<enemy>(), 1);
+    EXPECT_EQ(stage.all_with_sleepers<enemy>().count(), 1);
     EXPECT_EQ(ctrl().outcome(), challenge_outcome::open);
   }
 }

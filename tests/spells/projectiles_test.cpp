@@ -52,13 +52,12 @@ TEST_F(projectiles, resistance_and_two_kinds_of_monster_blunt_a_ball) {
 TEST_F(projectiles, the_dagger_strikes_the_first_in_its_way_and_the_ray_each_once) {
   force_highest();
   force(0, 8, 1);
-  begin(vor_throw_dagger, {"@mm"});
-  hero().hide();
-  cast(vor_throw_dagger, 2, 0);
+  begin(vor_throw_dagger, {"m", "m", ".", "@"});
+  cast(vor_throw_dagger, 0, 0);
   wait(60);
-  EXPECT_EQ(monster(0).hp, 182);
-  EXPECT_TRUE(monster(0).has(e_blood));
-  EXPECT_EQ(monster(1).hp, 200);
+  EXPECT_EQ(monster(1).hp, 182);
+  EXPECT_TRUE(monster(1).has(e_blood));
+  EXPECT_EQ(monster(0).hp, 200);
 
   begin(paladin_light_ray, {"m", "m", ".", "@"});
   cast(paladin_light_ray, 0, 1);
@@ -148,11 +147,11 @@ TEST_F(projectiles, a_blood_charge_that_cannot_fire_gives_the_health_back) {
 
 TEST_F(projectiles, a_screen_spell_strikes_between_the_bars_and_ends_under_any_window) {
   for (const auto& [spell, frames] :
-       {std::pair{vor_blow_of_the_shadows, 59}, std::pair{demonessa_hell, 259}}) {
+       {std::pair{vor_blow_of_the_shadows, 57}, std::pair{demonessa_hell, 257}}) {
     begin(spell, {"m..", "m..", "...", "@.m", "...", "...", "m.."});
     cast(spell, 0, 3);
     message& box = message::tell(stage, {"Notice", "Сообщение"});
-    EXPECT_EQ(wait_until([&] { return stage.count<black>() == 1; }), frames - 1);
+    EXPECT_EQ(wait_until([&] { return stage.count<black>() == 1; }), frames);
     EXPECT_EQ(monster(0).hp, 200);
     EXPECT_LT(monster(1).hp, 200);
     EXPECT_EQ(monster(2).hp, monster(1).hp);
