@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/arithmetic.h"
+#include "core/stat_line.h"
 #include "hero/hud.h"
 #include "inventory/inv_icon.h"
 #include "inventory/item_icons.h"
@@ -22,19 +23,7 @@ constexpr int repair_hint_flag = 14;
 constexpr one_based<vec2, ekip_slots> ekip_centres{
     {{{84, 250}, {192, 250}, {300, 250}, {84, 360}, {192, 360}, {300, 360}}}};
 
-/// In the order of `characteristic`.
-constexpr std::array<phrase, all_characteristics.size()> labels{
-    {{"ST:", "СЛ:"}, {"DR:", "СТ:"}, {"EN:", "ЭН:"}, {"IN:", "ИН:"}, {"AG:", "ЛВ:"}, {"RS:", "СП:"}}};
-
 constexpr vec2 ekip_corner(int slot) { return ekip_centres[slot] + inv_icon::box.corner(); }
-
-/// A loss shows even where a gain outweighs it.
-colour colour_of(const hero_state& hero, characteristic which) {
-  constexpr colour lowered{243, 37, 37};
-  constexpr colour raised{102, 212, 83};
-  if (hero.bonus(which) < 0 || hero.temporary(which) < 0) return lowered;
-  return hero.bonus(which) > 0 || hero.temporary(which) > 0 ? raised : ink::white;
-}
 
 }  // namespace
 
@@ -124,9 +113,8 @@ void gui_inv::draw_figures(canvas& out) const {
 
   vec2 at{416, 234};
   for (const characteristic which : all_characteristics) {
-    const std::string label(labels.at(static_cast<std::size_t>(which))[lang()]);
-    out.text(label + number_text(global().total(which)), at,
-             {.font = &font::font1, .alignment = align::centre, .fill = colour_of(global(), which)});
+    out.text(stat_line(global(), which, lang()), at,
+             {.font = &font::font1, .alignment = align::centre, .fill = stat_colour(global(), which)});
     at.y += 62;
   }
 }
