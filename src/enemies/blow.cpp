@@ -18,19 +18,25 @@ constexpr int duel_odds = 13;
 constexpr int power_odds = 6;  ///< Of most worn powers, and of the thief's poison.
 constexpr int fury_odds = 3;
 
+// In percent of the damage.
+constexpr int spread_down = 20;
+constexpr int spread_up = 10;
+constexpr int critical_share = 40;
+constexpr int fury_share = 30;
+
 /// A status of the hero's that hurts him at each of his blows.
 struct ailment {
   status_kind status;
   std::optional<item_special> guard;
   text_colours colours;
-  int low, high;              ///< Averaged with the level of the dungeon.
-  int low_share, high_share;  ///< Of his energy, in place of those, where ailments are heavy.
+  count_range draw;          ///< Averaged with the level of the dungeon.
+  count_range energy_share;  ///< In place of that, where ailments are heavy.
 };
 
 constexpr std::array<ailment, 3> ailments{{
-    {effect_poison, spec_poison_guard, text_ink::poison, 5, 10, 40, 60},
-    {effect_fire, spec_fire_guard, text_ink::fire, 8, 12, 50, 70},
-    {effect_blood, std::nullopt, text_ink::fire, 4, 8, 0, 0},
+    {effect_poison, spec_poison_guard, text_ink::poison, {5, 10}, {40, 60}},
+    {effect_fire, spec_fire_guard, text_ink::fire, {8, 12}, {50, 70}},
+    {effect_blood, std::nullopt, text_ink::fire, {4, 8}, {}},
 }};
 
 /// The finer weapons count for less in a blow than the attack that they add.
@@ -64,8 +70,9 @@ class blow {
  private:
   void suffer(const ailment& toll) {
     if (!has_status(stage_, toll.status) || (toll.status == effect_blood && !traits_.bleeds)) return;
-    int pain = traits_.heavy_ailments ? roll_by_energy(dice_, global_, toll.low_share, toll.high_share)
-                                      : rounded((dice_.integer(toll.low, toll.high) + global_.dunge) / 2.0);
+    int pain = traits_.heavy_ailments
+                   ? roll_share(dice_, global_.energy(), toll.energy_share)
+                   : rounded((dice_.integer(toll.draw.least, toll.draw.most) + global_.dunge) / 2.0);
     pain = after_wards(global_, pain, toll.guard);
     pain -= percent(pain, global_.resistance() * 2);
     hero_.hurt(std::max(pain, 1), toll.colours);
@@ -74,8 +81,8 @@ class blow {
   void roll_damage() {
     const int weapon_attack = global_.gear().atk - weapon_handicap(global_.items.worn(ekip_weapon));
     damage_ = damage_curve(hero_power(global_, weapon_attack), monster_weight(foe_.df));
-    damage_ += dice_.integer(-exact_percent(damage_, 20), exact_percent(damage_, 10));
-    if (hero_.hidden() || finds_weak_spot()) make_critical(40);
+    damage_ += dice_.integer(-exact_percent(damage_, spread_down), exact_percent(damage_, spread_up));
+    if (hero_.hidden() || finds_weak_spot()) make_critical(critical_share);
   }
 
   bool finds_weak_spot() {
@@ -98,7 +105,7 @@ class blow {
 
   void land() {
     if (hero_.hidden()) hero_.reveal();
-    if (global_.knows(voin_furious_blows) && dice_.one_in(fury_odds)) make_critical(30);
+    if (global_.knows(voin_furious_blows) && dice_.one_in(fury_odds)) make_critical(fury_share);
     stage_.audio.play(sound::attak);
     for (int slot = 1; slot <= ekip_slots; ++slot) {
       if (comes_up(global_.special(slot))) use(global_.special(slot));

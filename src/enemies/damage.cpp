@@ -42,8 +42,8 @@ int after_wards(const hero_state& hero, int damage, std::optional<item_special> 
   return damage;
 }
 
-int roll_by_energy(random_source& dice, const hero_state& hero, int low_share, int high_share) {
-  return dice.integer(percent(hero.energy(), low_share), percent(hero.energy(), high_share));
+int roll_share(random_source& dice, double value, count_range share) {
+  return dice.integer(percent(value, share.least), percent(value, share.most));
 }
 
 }  // namespace mirefall

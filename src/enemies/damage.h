@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/hero_state.h"
+#include "level/level_recipe.h"
 #include "media/language.h"
 
 namespace mirefall {
@@ -25,7 +26,7 @@ bool dodges(random_source& dice, dodger who, const hero_state& hero, int monster
 /// What is left of elemental damage after the mage's shield and each worn item with the guarding power.
 int after_wards(const hero_state& hero, int damage, std::optional<item_special> guard);
 
-/// A draw between two percentages of the hero's energy.
-int roll_by_energy(random_source& dice, const hero_state& hero, int low_share, int high_share);
+/// A draw between two percentages of a value.
+int roll_share(random_source& dice, double value, count_range share);
 
 }  // namespace mirefall

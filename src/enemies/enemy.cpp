@@ -25,6 +25,8 @@ constexpr int star_interval = 5;
 constexpr int first_temptation_delay = 15;
 constexpr int temptation_interval = 20;
 constexpr int mirror_resistance = 60;
+/// Less than the doubling, so that a third of the gain stays.
+constexpr double lapsed_buff_divisor = 1.5;
 
 constexpr int most_taps_to_charge = 3;
 constexpr int first_ring_delay = 5;
@@ -71,6 +73,8 @@ void enemy::become(int new_kind, const enemy_values& values) {
 }
 
 void enemy::vanish() {
+  // The hero is held until its reply, which would now never come.
+  if (running(timer::reply)) resume_exchange();
   vanished_ = true;
   destroy();
 }
@@ -112,7 +116,7 @@ void enemy::shed_lapsed_buffs() {
     handle<entity>& totem = totems_.at(lapsed.status - e_health);
     if (!totem.was_set() || totem) continue;
     totem = {};
-    this->*lapsed.value = rounded(this->*lapsed.value / 1.5);
+    this->*lapsed.value = rounded(this->*lapsed.value / lapsed_buff_divisor);
     for (effect_hero& icon : stage().all<effect_hero>()) {
       if (icon.status == lapsed.status) icon.destroy();
     }
@@ -143,8 +147,6 @@ void enemy::hurt(int amount, text_colours colours, std::string_view label) {
   hp -= amount;
   show_damage(*this, amount, colours, label);
 }
-
-void enemy::heal(int amount) { hp = std::min(hp + amount, maxhp); }
 
 void enemy::on_press() {
   const player& striker = hero();
@@ -177,6 +179,11 @@ void enemy::reply() {
   hero().hod = hod_reply;
   start(timer::reply, reply_delay);
   start(timer::returns_home, recoil_frames);
+}
+
+void enemy::resume_exchange() {
+  hero().hod = hod_enemy;
+  hero().stop = false;
 }
 
 void enemy::fall() {
@@ -219,8 +226,8 @@ void enemy::strike_neighbour() {
 
 // Acting from afar.
 
-void enemy::on_press_anywhere() {
-  if (!may_act_from_afar(*this)) return;
+void enemy::notice_tap() {
+  if (beside_hero()) return;
   if (is_boss()) {
     charge_cast();
   } else if (!dead) {
@@ -229,7 +236,9 @@ void enemy::on_press_anywhere() {
 }
 
 void enemy::charge_cast() {
-  if (running(timer::approached) || hero().speed() != 0 || --cast_.taps_left > 0) return;
+  // Neither the tap that sends the hero up to it counts, nor one during the warrior's charge.
+  const bool approached = hero().spell == no_spell && bounds().contains(pointer());
+  if (approached || hero().speed() != 0 || --cast_.taps_left > 0) return;
   stage().burst(presets().boss, pos, 1);
   start(timer::cast_tick, first_ring_delay);
   cast_.taps_left = dice().integer(1, most_taps_to_charge);
@@ -250,8 +259,7 @@ void enemy::tick_cast() {
 void enemy::on_timer(int which) {
   switch (which) {
     case timer::reply:
-      hero().hod = hod_enemy;
-      hero().stop = false;
+      resume_exchange();
       break;
     case timer::returns_home:
       pos = home_;

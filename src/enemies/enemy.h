@@ -70,21 +70,19 @@ class enemy final : public blocker, public enemy_values {
 
   /// Takes health and shows the number over it.
   void hurt(int amount, text_colours colours = text_ink::damage, std::string_view label = {});
-  /// Gives health, up to its maximum.
-  void heal(int amount);
   /// After a blow: it starts to die, or else recoils and, if it can, replies. True if it replies.
   bool reel();
   /// Gives the turn back to the monsters in a moment, as after a blow that it survived.
   void reply();
-  /// The hero taps it from afar to walk up to it; a boss does not count that tap towards its cast.
-  void approached() { start(timer::approached, 1); }
+  /// Its chance to act from afar: a monster tries its ranged abilities, and a boss charges its cast.
+  void notice_tap();
 
   /// Takes it out of the level without a kill, to be moved or possessed. `enemycol` stays.
   void vanish();
 
  private:
   struct timer {
-    enum { reply, returns_home, fade, stars, sparks, cast_tick, approached, temptation };
+    enum { reply, returns_home, fade, stars, sparks, cast_tick, temptation };
   };
 
   /// A boss's cast: the player's taps charge it, and it goes off while the rings tick down.
@@ -97,11 +95,11 @@ class enemy final : public blocker, public enemy_values {
   void on_create() override;
   void on_timer(int which) override;
   void on_press() override;
-  void on_press_anywhere() override;
   void on_step() override;
   void on_draw(canvas& out) const override;
   void on_destroy() override;
 
+  void resume_exchange();
   void fall();
   void mirror_hero();
   void fade();
@@ -126,6 +124,9 @@ class enemy final : public blocker, public enemy_values {
 
 /// A new monster appears with a flash, and is counted into `enemycol`.
 enemy& call_up_monster(game_world& stage, vec2 at);
+
+/// Lets every monster in view notice the press under way, before that sets the hero walking.
+void provoke_monsters(game_world& stage);
 
 /// How a monster's strike ends, which decides who acts next.
 enum class strike_end { plain, stun, frost, web, hero_teleported, blinked };

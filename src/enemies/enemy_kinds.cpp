@@ -26,17 +26,17 @@ enemy_values roll(game_world& stage, const stat_row& row) {
   const int level = stage.global.level;
   const growth& grows = row.grows;
   const int low_gain = percent(level, grows.low);
-  const auto grown = [&](bounds base, int high_share) {
-    return stage.dice.integer(base.low + low_gain, base.high + percent(level, high_share));
+  const auto grown = [&](count_range base, int high_share) {
+    return stage.dice.integer(base.least + low_gain, base.most + percent(level, high_share));
   };
 
   enemy_values rolled{.type = row.type, .special = row.special, .specialver = row.specialver};
-  const double health = stage.dice.real(row.hp.low + low_gain, row.hp.high + percent(level, grows.high_hp));
+  const double health = stage.dice.real(row.hp.least + low_gain, row.hp.most + percent(level, grows.high_hp));
   rolled.hp = rolled.maxhp = std::max(rounded(health * grows.hp_factor), 1);
   rolled.at = grown(row.at, grows.high_at_ag);
   rolled.df = grown(row.df, grows.high_df);
   rolled.ag = grown(row.ag, grows.high_at_ag);
-  rolled.re = stage.dice.integer(row.re.low, row.re.high);
+  rolled.re = stage.dice.integer(row.re.least, row.re.most);
   rolled.ex = row.ex * (grows.slow_ex ? percent(level, 50) + 1 : level);
   return rolled;
 }

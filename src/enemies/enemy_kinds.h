@@ -17,7 +17,6 @@ enum enemy_kind : int {
   kind_fire_slug = 9,
   kind_disguise = 27,  ///< What an illusion shows.
   kind_bandit = 45,
-  kind_vampire = 63,
   kind_rat_queen = 81,  ///< The copies of the six heroes follow.
   kind_elemental_lord = 88,
 };
@@ -45,7 +44,7 @@ kind_trait trait_of(int kind);
 
 /// For the level or the challenge being played. The first monster of a hunt is its target.
 int choose_monster_kind(game_world& stage, bool first);
-/// Scaled by the hero's level, and trimmed on Easy. The hero's copies are never rolled.
+/// Scaled by the hero's level, and trimmed on Easy. Not for the hero's copies.
 enemy_values roll_monster(game_world& stage, int kind);
 /// The values of a kind that rises from another's body; nothing for a kind that has none of its own.
 std::optional<enemy_values> roll_spawn(game_world& stage, int kind);

@@ -9,8 +9,6 @@ namespace mirefall {
 /// The hero's blow, from the toll of his ailments to the monster's reply.
 void resolve_blow(enemy& foe);
 
-/// Whether a press now under way lets a monster act from where it stands.
-bool may_act_from_afar(enemy& foe);
 /// A monster's summons, lightning or magic shot, each by its chance.
 void try_ranged_abilities(enemy& foe);
 /// The cast of a kind of boss.

@@ -85,10 +85,10 @@ void apply_rider(enemy& caster, const cast_row& cast, int damage) {
 
 }  // namespace
 
-bool may_act_from_afar(enemy& foe) {
-  game_world& stage = foe.stage();
-  return !bottom_bar_box.contains(stage.finger()) && hero_of(stage).in_plain_sight() && !foe.beside_hero() &&
-         !stage.modal() && !level_of(stage).pth;
+void provoke_monsters(game_world& stage) {
+  if (bottom_bar_box.contains(stage.finger()) || level_of(stage).pth || !hero_of(stage).in_plain_sight())
+    return;
+  for (enemy& foe : stage.all<enemy>()) foe.notice_tap();
 }
 
 void try_ranged_abilities(enemy& foe) {

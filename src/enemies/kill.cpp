@@ -16,9 +16,13 @@ namespace mirefall {
 namespace {
 
 constexpr int boss_armour = 10;
-constexpr int class_bonus = 2;  ///< The mage's mana and the necromancer's health.
+constexpr int class_bonus = 2;   ///< The mage's mana and the necromancer's health.
+constexpr int great_level = 20;  ///< Earns the achievement of his class.
+
+// In percent.
 constexpr int regeneration_share = 2;
-constexpr int great_level = 20;
+constexpr int veteran_share = 10;  ///< Of the experience, for the experienced warrior.
+constexpr int bonus_xp_share = 30;
 
 constexpr std::array dragon_awards{achiv_dragon_damned_rock, achiv_dragon_dark_forest,
                                    achiv_dragon_grim_castle};
@@ -109,7 +113,7 @@ class reward {
 
   void give_experience() {
     global_.ex += slain_.ex;
-    if (global_.knows(voin_experienced_warrior)) global_.ex += percent(slain_.ex, 10);
+    if (global_.knows(voin_experienced_warrior)) global_.ex += percent(slain_.ex, veteran_share);
     if (global_.knows(necromant_regeneration)) use(spec_hp_regen);
     for (int slot = 1; slot <= ekip_slots; ++slot) use(global_.special(slot));
     if (global_.ex >= global_.exup) level_up();
@@ -122,7 +126,7 @@ class reward {
   void use(item_special power) {
     if (power == spec_hp_regen) global_.hp += percent(global_.maxhp, regeneration_share);
     if (power == spec_mana_regen) global_.mana += percent(global_.maxmana, regeneration_share);
-    if (power == spec_bonus_xp && dice_.one_in(4)) global_.ex += percent(slain_.ex, 30);
+    if (power == spec_bonus_xp && dice_.one_in(4)) global_.ex += percent(slain_.ex, bonus_xp_share);
   }
 
   void level_up() {

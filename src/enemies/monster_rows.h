@@ -4,13 +4,9 @@
 #include <array>
 
 #include "enemies/enemy_kinds.h"
+#include "level/level_recipe.h"
 
 namespace mirefall::monster_rows {
-
-struct bounds {
-  int low = 0;
-  int high = 0;
-};
 
 /// What is added to a row's bounds, in percent of the hero's level. Resistance never grows.
 struct growth {
@@ -32,7 +28,7 @@ inline constexpr growth risen_beast{30, 50, 50, 50, 7, true};
 inline constexpr growth risen_spirit{50, 65, 65, 65, 5};
 
 struct stat_row {
-  bounds hp, at, df, ag, re;
+  count_range hp, at, df, ag, re;
   int ex = 0;  ///< For each level of the hero.
   growth grows;
   enemy_special special = sp_none;

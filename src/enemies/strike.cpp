@@ -17,17 +17,26 @@ namespace {
 constexpr int guarded_specialver = 15;  ///< What a helmet or gloves make of a stunner's chance.
 constexpr double least_blink = 100;     ///< Pixels from the hero.
 
+// In percent.
+constexpr int spread_share = 30;  ///< Of the damage, either way.
+constexpr int type_guard_share = 20;
+constexpr int physical_guard_share = 10;
+constexpr int drained_share = 5;             ///< Of his greatest health.
+constexpr int burnt_share = 10;              ///< Of his greatest mana.
+constexpr count_range healed_share{10, 20};  ///< Of its greatest health.
+constexpr count_range frost_share{40, 60};   ///< Of his energy.
+
 /// A status that hurts the monster at each of its strikes, by a draw and the level of the dungeon.
 struct festering {
   enemy_status status;
   text_colours colours;
-  int low, high;
+  count_range draw;
 };
 
 constexpr std::array<festering, 3> festerings{{
-    {e_poison, text_ink::poison, 3, 6},
-    {e_fire, text_ink::fire, 4, 8},
-    {e_blood, text_ink::blood, 2, 4},
+    {e_poison, text_ink::poison, {3, 6}},
+    {e_fire, text_ink::fire, {4, 8}},
+    {e_blood, text_ink::blood, {2, 4}},
 }};
 
 std::optional<wing_look> wings_of(enemy_special special) {
@@ -42,6 +51,7 @@ class strike {
   explicit strike(enemy& foe) : foe_(foe) {}
 
   strike_end resolve() {
+    hero_.show(fx_hit);
     for (const festering& wound : festerings) fester(wound);
 
     if (dodges(dice_, dodger::hero, global_, foe_.ag)) {
@@ -61,13 +71,13 @@ class strike {
 
   void fester(const festering& wound) {
     if (!foe_.has(wound.status)) return;
-    const int pain = dice_.integer(wound.low, wound.high) + global_.dunge;
+    const int pain = dice_.integer(wound.draw.least, wound.draw.most) + global_.dunge;
     foe_.hurt(std::max(rounded(pain - pain * foe_.re / 100.0), 1), wound.colours);
   }
 
   void land() {
     int damage = damage_curve(monster_weight(foe_.at), hero_guard(global_, global_.gear().brn));
-    const double spread = exact_percent(damage, 30);
+    const double spread = exact_percent(damage, spread_share);
     damage += dice_.integer(-spread, spread);
     stage_.audio.play(sound::attak);
     for (int slot = 1; slot <= ekip_slots; ++slot) damage = guarded(global_.special(slot), damage);
@@ -85,9 +95,9 @@ class strike {
       foe_.specialver = guarded_specialver;
     }
     if ((power == spec_undead_guard && foe_.undead()) || (power == spec_type2_guard && foe_.type == type2)) {
-      return rounded(damage - exact_percent(damage, 20));
+      return rounded(damage - exact_percent(damage, type_guard_share));
     }
-    return power == spec_physical_guard ? damage - percent(damage, 10) : damage;
+    return power == spec_physical_guard ? damage - percent(damage, physical_guard_share) : damage;
   }
 
   void use_abilities() {
@@ -109,22 +119,24 @@ class strike {
 
   void afflict(status_kind kind, int most_kills) { afflict_hero(stage_, kind, most_kills); }
 
+  void heal(int amount) { foe_.hp = std::min(foe_.hp + amount, foe_.maxhp); }
+
   void drain() {
-    const int amount = percent(global_.maxhp, 5);
+    const int amount = percent(global_.maxhp, drained_share);
     global_.hp -= amount;
-    foe_.heal(amount);
+    heal(amount);
     show_drain(hero_, global_.particles.hpvisosal, 20);
   }
 
   void burn_mana() {
-    global_.mana -= percent(global_.maxmana, 10);
+    global_.mana -= percent(global_.maxmana, burnt_share);
     stage_.burst(global_.particles.manaup, foe_.pos, 10);
   }
 
   void heal_itself() {
     if (foe_.hp >= foe_.maxhp) return;
-    const int amount = dice_.integer(percent(foe_.maxhp, 10), percent(foe_.maxhp, 20));
-    foe_.heal(amount);
+    const int amount = roll_share(dice_, foe_.maxhp, healed_share);
+    heal(amount);
     stage_.burst(global_.particles.hpup, foe_.pos, 10);
     show_damage(foe_, amount, text_ink::word);
   }
@@ -142,7 +154,7 @@ class strike {
     }
     if (works({sp_disarm, sp_fracture})) return strike_end::stun;
     if (works({sp_frost, sp_frost_blink})) {
-      hero_.hurt(after_wards(global_, roll_by_energy(dice_, global_, 40, 60), spec_cold_guard),
+      hero_.hurt(after_wards(global_, roll_share(dice_, global_.energy(), frost_share), spec_cold_guard),
                  text_ink::frost);
       return strike_end::frost;
     }

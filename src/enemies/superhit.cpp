@@ -13,6 +13,12 @@ constexpr phrase superhit_word{"SUREPHIT", "СУПЕРУДАР"};
 
 constexpr int push = 26;  ///< Of one tap.
 constexpr vec2 bar_middle{240, 286};
+constexpr int verdict_frames = 20;  ///< The full bar stays so long.
+
+// What strengthens a super hit before it is doubled, in percent.
+constexpr int heros_share = 40;
+constexpr int monsters_share = 30;
+constexpr double armour_worth = 0.8;  ///< Against the monster's.
 
 constexpr double blade_speed = 8.5;
 constexpr double blade_spin = 10;
@@ -53,7 +59,8 @@ void superhit_fon::on_press_anywhere() {
 
 void superhit_fon::on_step() {
   if (phase_ == phase::tug) {
-    tug();
+    // A window that opens over the duel takes the taps, so the bar waits for it.
+    if (in_front()) tug();
   } else if (phase_ == phase::appearing && approach(look.alpha, 1, 0.02)) {
     phase_ = phase::tug;
   } else if (phase_ == phase::fading && approach(look.alpha, 0, 0.1)) {
@@ -74,7 +81,7 @@ void superhit_fon::tug() {
 
 void superhit_fon::decide(duellist winner) {
   phase_ = phase::decided;
-  start(timer::fades, 20);
+  start(timer::fades, verdict_frames);
   for (superhit_blade& blade : stage().all<superhit_blade>()) blade.learn_outcome(winner);
 }
 
@@ -102,12 +109,14 @@ void superhit_blade::learn_outcome(duellist winner) {
 
 void superhit_blade::on_step() {
   if (phase_ == phase::entering) {
-    std::abs(look.angle) < 360 ? fly() : cross();
+    if (std::abs(look.angle) < 360) return fly();
+    cross();
   } else if (phase_ == phase::lost) {
     if (approach(look.alpha, 0, 0.1)) destroy();
   } else if (phase_ == phase::won) {
     if (bounds().overlaps({0, 0, view_width, view_height})) return fly();
-    if (foe_) wielder_ == duellist::hero ? strike_monster(*foe_) : strike_back(*foe_);
+    if (foe_ && wielder_ == duellist::hero) strike_monster(*foe_);
+    if (foe_ && wielder_ == duellist::monster) strike_back(*foe_);
     destroy();
   }
 }
@@ -142,7 +151,8 @@ void superhit_blade::strike_monster(enemy& foe) const {
   if (foe.hp <= 0) return;
   play(sound::attak);
   spawn<tryaska>(foe.pos);
-  const int damage = super_damage(hero_power(global(), global().gear().atk), monster_weight(foe.df), 40);
+  const int damage =
+      super_damage(hero_power(global(), global().gear().atk), monster_weight(foe.df), heros_share);
   foe.hurt(damage, text_ink::damage, superhit_word[lang()]);
   foe.reel();
 }
@@ -150,8 +160,8 @@ void superhit_blade::strike_monster(enemy& foe) const {
 void superhit_blade::strike_back(const enemy& foe) const {
   play(sound::attak);
   spawn<tryaska>(foe.pos);
-  const int damage =
-      super_damage(monster_weight(foe.at), hero_guard(global(), global().gear().brn * 0.8), 30);
+  const int damage = super_damage(monster_weight(foe.at),
+                                  hero_guard(global(), global().gear().brn * armour_worth), monsters_share);
   hero().hurt(damage, text_ink::damage, superhit_word[lang()]);
   hero().start(player::timer::next_side, 10);
 }

@@ -20,6 +20,7 @@ constexpr int fresh_walk_frames = frames_per_second / 2;
 
 void maze_ctrl::on_press_anywhere() {
   if (stage().modal()) return;
+  provoke_monsters(stage());
   if (hero().spell != no_spell) return cast_armed_spell(stage(), pointer());
   if (!takes_walking_tap()) return;
 
@@ -49,7 +50,6 @@ void maze_ctrl::tap_floor() {
 
 void maze_ctrl::tap_monster(enemy& foe) {
   if (distance(hero().pos, foe.pos) <= striking_distance) return;
-  foe.approached();
   set_off(path_grid::goal::may_be_blocked);
 }
 

@@ -1,3 +1,4 @@
+#include "dungeon/quest_open.h"
 #include "enemies/arena.h"
 #include "enemies/superhit.h"
 
@@ -26,6 +27,14 @@ TEST_F(blows, nudge_the_monster_which_strikes_back_45_frames_later) {
   EXPECT_EQ(dealt(), blow_damage) << "it is not his turn";
   EXPECT_EQ(3 + wait_until([&] { return wounds() > 0; }), 45);
   EXPECT_EQ(monster().pos, centre(0, 0));
+}
+
+TEST_F(blows, do_not_leave_the_hero_waiting_for_a_monster_that_was_taken_away) {
+  fight({"m@m"});
+  hit(monster(0));
+  monster(0).vanish();
+  wait_until([&] { return hero().hod == hod_hero; });
+  EXPECT_FALSE(hero().press);
 }
 
 TEST_F(blows, count_fine_weapons_for_less_and_never_heal) {
@@ -162,6 +171,19 @@ TEST_F(duel, is_lost_by_waiting_and_the_monsters_blade_outlives_the_banner) {
   wait_until([&] { return !stage.exists<superhit_blade>(); });
   EXPECT_THAT(popups(), Contains("-57#SUREPHIT"));
   EXPECT_EQ(wounds(), 57);
+}
+
+TEST_F(duel, waits_under_the_offer_that_an_earlier_kill_brings) {
+  fight({"m@m"});
+  global.level = 4;
+  global.exup = 1;
+  start_duel();
+  slay(monster(1));
+  wait(200);
+  EXPECT_TRUE(the<superhit_fon>().tugging());
+  stage.destroy_all<quest_open>();
+  win();
+  EXPECT_GT(dealt(), 2 * blow_damage);
 }
 
 TEST_F(duel, needs_an_ordinary_monster_that_is_still_there) {

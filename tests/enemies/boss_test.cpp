@@ -41,9 +41,20 @@ TEST_F(bosses, cast_five_frames_after_the_first_charge_and_35_after_later_ones) 
   EXPECT_EQ(frames_to_cast(), 35);
 }
 
-TEST_F(bosses, count_no_tap_on_the_bar_or_of_a_hidden_hero) {
+TEST_F(bosses, charge_by_the_taps_that_walk_the_hero) {
+  fight({"@#B", ".##"});
+  for (const int row : {1, 0, 1}) {
+    EXPECT_EQ(wounds(), 0);
+    tap_tile(0, row);
+    wait(30);
+  }
+  EXPECT_EQ(wounds(), 5);
+}
+
+TEST_F(bosses, count_no_tap_on_the_bar_on_themselves_or_of_a_hidden_hero) {
   fight({"@#B"});
   for (int taps = 0; taps < 3; ++taps) tap({240, 545});
+  for (int taps = 0; taps < 3; ++taps) tap(monster());
   hero().hide();
   charge();
   wait(10);

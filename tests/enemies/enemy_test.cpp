@@ -101,6 +101,16 @@ TEST_F(monsters, shoot_and_summon_at_a_tap_elsewhere_but_not_on_the_bar) {
   EXPECT_EQ(wounds(), 8);
 }
 
+TEST_F(monsters, shoot_at_the_tap_that_starts_a_walk_but_not_while_it_is_fresh) {
+  fight({"@..", "#m#"});
+  abilities_work();
+  monster().frame = 23;
+  tap_tile(2, 0);
+  EXPECT_TRUE(ctrl().pth);
+  tap_tile(2, 0);
+  EXPECT_EQ(wounds(), 10);
+}
+
 using ambush = arena;
 
 TEST_F(ambush, springs_once_on_a_hero_who_comes_near) {
@@ -141,7 +151,7 @@ TEST_F(ambush, raises_a_slain_vampire_when_the_hero_comes_back) {
     hero().put_at(centre(column, 0));
     wait(2);
   }
-  EXPECT_EQ(stage.at_point<enemy>(centre(3, 0))->frame, kind_vampire);
+  EXPECT_EQ(stage.at_point<enemy>(centre(3, 0))->frame, 63);
   ctrl().enemycol = maze_ctrl::level_done;
   wait(1);
   EXPECT_FALSE(stage.exists<razboy_metka>());

@@ -61,6 +61,12 @@ TEST_F(strikes, leave_the_status_and_the_ending_of_their_ability) {
   }
 }
 
+TEST_F(strikes, show_their_slashes_on_the_hero) {
+  fight({"@m"});
+  wait_until([&] { return wounds() > 0; });
+  EXPECT_EQ(hero().shown(), fx_hit);
+}
+
 TEST_F(strikes, heal_rob_disarm_and_weaken) {
   fight({"@m"});
   abilities_work();
