@@ -3,27 +3,27 @@
 set(MIREFALL_FLOORS "")  # From the ground up; a floor is its folders joined by '+'.
 set(MIREFALL_TOP_FLOOR "")
 
-# mirefall_floor(<name> <folder>...) builds mirefall_<name> on top of the floors declared so far.
+# mirefall_floor(<name> <folder>... [PRECOMPILE <header>...]) builds mirefall_<name> on top of the floors
+# declared so far. The precompiled headers also serve the floors above, until one names others.
 function(mirefall_floor name)
+  cmake_parse_arguments(floor "" "" PRECOMPILE ${ARGN})
+  set(folders ${floor_UNPARSED_ARGUMENTS})
   set(target mirefall_${name})
-  list(TRANSFORM ARGN REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/\\0/*.cpp" OUTPUT_VARIABLE patterns)
+  list(TRANSFORM folders REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/\\0/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/src/(platform/sdl/.*|app/main\\.cpp)$")
 
-  if(NOT sources)
-    add_library(${target} INTERFACE)
-    target_link_libraries(${target} INTERFACE ${MIREFALL_TOP_FLOOR})
-  elseif(MIREFALL_TOP_FLOOR)
-    add_library(${target} STATIC ${sources})
-    target_link_libraries(${target} PUBLIC ${MIREFALL_TOP_FLOOR})
-    target_precompile_headers(${target} REUSE_FROM mirefall_platform)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${MIREFALL_TOP_FLOOR})
+  if(floor_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${floor_PRECOMPILE})
+    set(MIREFALL_PRECOMPILED ${target} PARENT_SCOPE)
   else()
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_precompile_headers(${target} PRIVATE ${MIREFALL_STANDARD_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM ${MIREFALL_PRECOMPILED})
   endif()
 
-  list(JOIN ARGN "+" folders)
+  list(JOIN folders "+" folders)
   set(MIREFALL_FLOORS ${MIREFALL_FLOORS} ${folders} PARENT_SCOPE)
   set(MIREFALL_TOP_FLOOR ${target} PARENT_SCOPE)
 endfunction()
