@@ -52,4 +52,5 @@ find_package(benchmark CONFIG REQUIRED)
 
 mirefall_tool(drive mirefall_sdl nlohmann_json::nlohmann_json)
 mirefall_tool(bot)
+target_precompile_headers(mirefall_bot REUSE_FROM mirefall_platform)
 mirefall_tool(bench mirefall_sdl benchmark::benchmark $<TARGET_NAME_IF_EXISTS:mirefall_bot>)

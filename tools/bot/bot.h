@@ -1,0 +1,41 @@
+#pragma once
+// The bot has no plan that could go stale: each move is chosen from what the game shows at that moment, so
+// it carries on from wherever it finds itself. It reads anything, and acts only through its hand.
+
+#include <set>
+#include <string>
+
+#include "bot/hand.h"
+#include "bot/orders.h"
+#include "core/game_world.h"
+#include "level/maze_ctrl.h"
+
+namespace mirefall {
+
+struct bot {
+  /// It leaves a challenge alone after losing it this often.
+  static constexpr int most_attempts = 3;
+
+  game_world& stage;
+  const global_controll& global;
+  const bot_orders& orders;
+  hand& finger;
+  random_source whim;  ///< Its own dice: the game's must not feel it.
+
+  one_based<int, challenge_count> attempts{};
+  std::set<std::string> deeds{};  ///< What it has been seen to do, for the report.
+
+  /// Takes at least one frame.
+  void move();
+
+  /// True the first time that it is asked about a chore in a level.
+  bool once(std::string chore) { return chores_done.insert(std::move(chore)).second; }
+  bool done(const std::string& chore) const { return chores_done.contains(chore); }
+  /// An open challenge of the dungeon that is still worth an attempt, if any.
+  challenge_id pending_challenge(dungeon_number dungeon) const;
+
+  handle<maze_ctrl> known_level{};
+  std::set<std::string> chores_done{};  ///< In that level.
+};
+
+}  // namespace mirefall

@@ -1,0 +1,51 @@
+#include "bot/fighting.h"
+
+#include "bot/bot.h"
+#include "bot/exploring.h"
+#include "bot/packing.h"
+#include "bot/sorcery.h"
+#include "enemies/enemy.h"
+#include "hero/player.h"
+
+namespace mirefall {
+namespace {
+
+// Shares of the maximum.
+constexpr double low_health = 0.45;
+constexpr double low_mana = 0.2;
+
+/// How often it tries one of the rarer potions.
+constexpr int kills_per_potion = 8;
+
+const enemy* weakest_neighbour(game_world& stage) {
+  const enemy* weakest = nullptr;
+  for (const enemy& foe : stage.all<enemy>()) {
+    const bool can_be_struck = foe.beside_hero() && !foe.dead && (foe.gipno == 0 || foe.is_boss());
+    if (can_be_struck && (weakest == nullptr || foe.hp < weakest->hp)) weakest = &foe;
+  }
+  return weakest;
+}
+
+}  // namespace
+
+void fight(bot& me) {
+  const player& hero = hero_of(me.stage);
+  if (mend_hero(me)) return;
+  if (hero.hod != hod_hero) return me.finger.wait();
+  // A lost girl can only run.
+  if (hero.priziv == body_zabluda) return explore(me);
+  const enemy* foe = weakest_neighbour(me.stage);
+  if (foe == nullptr) return me.finger.wait();
+  const std::string dose = "potion " + std::to_string(me.global.killer / kills_per_potion);
+  if ((me.once(dose) && drink_potion(me, for_anything_else)) || arm_spell(me)) return;
+  me.finger.tap(*foe);
+  me.finger.wait(2);
+}
+
+bool mend_hero(bot& me) {
+  const hero_state& hero = me.global;
+  return (hero.hp < low_health * hero.maxhp && drink_potion(me, for_health)) ||
+         (hero.mana < low_mana * hero.maxmana && drink_potion(me, for_mana));
+}
+
+}  // namespace mirefall

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/game.h"
+#include "bot/bot.h"
+#include "bot/monkey.h"
+
+namespace mirefall {
+
+enum class outcome { won, reached, died, stuck };
+
+struct run_report {
+  outcome end = outcome::stuck;
+  int dunge = 0;  ///< Where the hero was last seen, and
+  int level = 0;  ///< his level then.
+  std::int64_t frames = 0;
+  std::string trouble;  ///< Why it is stuck.
+};
+
+/// One game from its start-up, played by the bot and watched in every frame.
+class playthrough {
+ public:
+  /// For a strong hero, the files must hold him already.
+  playthrough(storage& files, bot_orders orders);
+
+  /// Until the run ends, the ordered levels are behind it, or `far_enough` says so.
+  run_report play(const std::function<bool(game_world&)>& far_enough = {});
+
+  const std::set<std::string>& deeds() const { return bot_.deeds; }
+  /// All the input so far, for mirefall-drive with the same seed and the files as they were at the start.
+  std::string script() const { return hand_.script(); }
+
+ private:
+  bool monkeying() const { return game_.frame_number() < orders_.monkey; }
+  std::optional<outcome> ending();
+  /// Throws when an invariant breaks or nothing has advanced for long.
+  void watch();
+
+  bot_orders orders_;
+  services host_;
+  game game_;
+  hand hand_{game_, [this] { watch(); }};
+  bot bot_;
+  monkey monkey_;
+
+  run_report report_;
+  int kills_ = 0;
+  std::int64_t last_kill_ = 0;  ///< Frames, these two.
+  std::int64_t last_descent_ = 0;
+};
+
+}  // namespace mirefall

@@ -1,0 +1,13 @@
+#pragma once
+// Spells. The bot casts each that it knows every few kills, wherever it finds a target for it.
+
+namespace mirefall {
+
+struct bot;
+
+/// Presses the button of a spell that is due and has a target; true if it did.
+bool arm_spell(bot& me);
+/// Taps the armed spell's target; with none, it puts the spell away.
+void cast_armed(bot& me);
+
+}  // namespace mirefall
