@@ -60,10 +60,10 @@ bool sums_match_worn_items(game_world& stage) {
     if (hero.items.spec[slot] != (worn != nullptr ? worn->special : spec_none)) return false;
     if (worn != nullptr) rest.add(worn->bonus, -1);
   }
-  for (int slot = 1; slot <= spell_slots; ++slot) {
-    if (hero.spell_in(slot) == no_spell) continue;
-    const skill_gain& gain = row_of(hero.spell_in(slot)).gain;
-    rest.add({.atk = gain.atk, .brn = gain.brn}, -1);
+  for (const skill_node& node : hero.skills.nodes) {
+    if (!node.is_skill() || node.proopen != pro_learned || hero.char_ == no_class) continue;
+    const skill_gain& gain = row_of(spell_of(hero.char_, node.spell_number())).gain;
+    rest.add({.atk = gain.atk, .brn = gain.brn}, -node.prolevel);
   }
   const int from_bosses = std::exchange(rest.brn, 0);
   return rest == item_bonus{} && from_bosses >= 0 && from_bosses % armour_per_boss == 0;

@@ -1,8 +1,10 @@
 #include "bot/playthrough.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "bot/invariants.h"
+#include "hero/player.h"
 
 namespace mirefall {
 namespace {
@@ -11,6 +13,17 @@ constexpr std::int64_t minute = std::int64_t{60} * frames_per_second;
 constexpr std::int64_t longest_without_kill = 15 * minute;
 /// It may take in several challenges.
 constexpr std::int64_t longest_level = 240 * minute;
+
+/// What a replay does not show: the flags that decide whether the hero hears a tap.
+std::string hero_flags(game_world& stage) {
+  if (!stage.in_dungeon()) return "";
+  const player& hero = hero_of(stage);
+  std::ostringstream flags;
+  flags << "; boy " << hero.boy << " hod " << hero.hod << " stop " << hero.stop << " attack " << hero.attack
+        << " press " << hero.press << " go " << hero.go << " pth " << level_of(stage).pth << " following "
+        << hero.following() << " spell " << hero.spell << " priziv " << hero.priziv;
+  return flags.str();
+}
 
 }  // namespace
 
@@ -34,7 +47,7 @@ run_report playthrough::play(const std::function<bool(game_world&)>& far_enough)
     report_.end = *end;
   } catch (const std::exception& failure) {
     report_.end = outcome::stuck;
-    report_.trouble = failure.what();
+    report_.trouble = failure.what() + hero_flags(game_);
   }
   report_.frames = game_.frame_number();
   return report_;
