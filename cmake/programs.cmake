@@ -54,3 +54,12 @@ mirefall_tool(drive mirefall_sdl nlohmann_json::nlohmann_json)
 mirefall_tool(bot)
 target_precompile_headers(mirefall_bot REUSE_FROM mirefall_platform)
 mirefall_tool(bench mirefall_sdl benchmark::benchmark $<TARGET_NAME_IF_EXISTS:mirefall_bot>)
+
+# Every build compiles the fuzz target, so that it cannot rot; only the preset `fuzz` can link it.
+add_library(mirefall_fuzz OBJECT tools/fuzz/saved_files.cpp)
+target_link_libraries(mirefall_fuzz PUBLIC mirefall_app)
+if(MIREFALL_FUZZ)
+  add_executable(mirefall-fuzz)
+  target_link_libraries(mirefall-fuzz PRIVATE mirefall_fuzz)
+  target_link_options(mirefall-fuzz PRIVATE -fsanitize=fuzzer)
+endif()

@@ -2,6 +2,7 @@
 
 option(MIREFALL_WERROR "Treat warnings as errors" OFF)
 option(MIREFALL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(MIREFALL_FUZZ "Instrument for libFuzzer; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,10 @@ if(MIREFALL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
+endif()
+
+if(MIREFALL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # With these settings all checkouts on a machine share their hits, precompiled headers included.
