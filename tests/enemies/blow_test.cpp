@@ -21,7 +21,7 @@ TEST_F(blows, nudge_the_monster_which_strikes_back_45_frames_later) {
   global.hp = health;
   press(in_view(monster()));
   EXPECT_EQ(dealt(), blow_damage);
-  EXPECT_EQ(monster().pos, centre(0, 0) - vec2(8, 0));
+  EXPECT_EQ(monster().pos, (centre(0, 0) - vec2{8, 0}));
   release();
   tap(monster());
   EXPECT_EQ(dealt(), blow_damage) << "it is not his turn";

@@ -37,7 +37,7 @@ TEST_F(monsters, hold_four_statuses_each_at_a_corner_of_its_own) {
   wait(3);
   std::vector<vec2> places;
   for (const effect_hero& icon : stage.all<effect_hero>()) places.push_back(icon.pos - monster().pos);
-  EXPECT_THAT(places, ElementsAre(vec2(-36, -50), vec2(36, -50), vec2(-36, -10), vec2(36, -10)));
+  EXPECT_THAT(places, ElementsAre(vec2{-36, -50}, vec2{36, -50}, vec2{-36, -10}, vec2{36, -10}));
   monster().hp = 0;
   wait(1);
   EXPECT_FALSE(stage.exists<effect_hero>());
