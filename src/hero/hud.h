@@ -17,7 +17,7 @@ constexpr bool on_a_bar(vec2 view_point) {
 constexpr vec2 quick_slot_centre(int k) { return {-53.0 + 114 * k, 59}; }
 
 /// The bottom bar with its orbs and figures. It brings its buttons, the spell bar and the status help.
-class GUI final : public level_entity {
+class GUI final : public level_entity {  // NOLINT(readability-identifier-naming)
  public:
   std::string_view kind() const override { return "GUI"; }
 
