@@ -35,6 +35,7 @@ void player::notice_fight_end() {
   // had locked must not stay locked.
   if (running(timer::enemy_strikes)) return;
   fade_lost_turn_sign();
+  if (!level().pth) stop = false;
   if (!running(timer::container_lock) && !running(timer::recoil) && !running(timer::next_side)) press = false;
 }
 

@@ -54,6 +54,8 @@ void player::on_timer(int which) {
       press = false;
       hod = hod_enemy;
       attack = true;
+      // The foe may have been taken away as it wound up, and the round must not wait for it.
+      if (!obj) stop = false;
       return;
     case timer::next_side:
       return pass_to_next_side();

@@ -59,13 +59,14 @@ void draw_cell(canvas& out, int frame, vec2 centre, double scale = 1, double alp
 void draw_label(canvas& out, std::string_view label, vec2 centre, bool learned, double scale) {
   constexpr colour shade{10, 10, 10};
   constexpr colour light{109, 109, 109};
+  constexpr double rise = 16;
   const auto pass = [&](double lower, colour fill) {
     text_style style = centred(font::font3, fill);
     style.scale = {scale, scale};
-    out.text(label, centre + vec2{0, lower - 28 * scale}, style);
+    out.text(label, centre + vec2{0, lower - rise * scale}, style);
   };
-  pass(-1, learned ? light : shade);
-  pass(1, learned ? shade : light);
+  pass(-2, learned ? light : shade);
+  pass(2, learned ? shade : light);
   pass(0, learned ? ink::white : colour{3, 3, 3});
 }
 

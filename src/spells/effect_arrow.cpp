@@ -16,13 +16,16 @@ class effect_arrow final : public level_entity {
   std::string_view kind() const override { return "effect_arrow"; }
 
  private:
+  static constexpr double flight_speed = 12;
   static constexpr double fade_step = 0.1;
+  /// His agility is rolled against this.
+  static constexpr int best_aim = 20;
 
   void on_create() override {
     picture = &sprite::effect_arrow;
     fixed_box = box::projectile;
     look.angle = 90 * std::round(direction_to(pos, hero().pos) / 90);
-    launch(12, look.angle);
+    launch(flight_speed, look.angle);
     play(sound::arrow);
   }
 
@@ -36,7 +39,7 @@ class effect_arrow final : public level_entity {
     look.alpha -= fade_step;
 
     const int evasion = dice().integer(0, global().agility());
-    if (evasion >= dice().integer(0, 20)) {
+    if (evasion >= dice().integer(0, best_aim)) {
       text_up(*this, miss_word);
       return;
     }

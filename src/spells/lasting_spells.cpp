@@ -16,7 +16,11 @@ namespace {
 constexpr std::array whirl_sides{side::right, side::up, side::left, side::down};
 constexpr int whirl_pace = 5;
 
+constexpr int teleport_frames = 20;
+constexpr double teleport_fade_step = 0.2;
+
 constexpr double health_per_drop = 0.2;
+constexpr int damage_per_health = 2;
 
 }  // namespace
 
@@ -50,8 +54,10 @@ int effect_vihr::roll_damage() const {
   return dice().integer(might - exact_percent(might, 30), might - exact_percent(might, 20));
 }
 
+void effect_port::on_create() { start(timer::arrives, teleport_frames); }
+
 void effect_port::on_step() {
-  approach(hero().look.alpha, 0, 0.2);
+  approach(hero().look.alpha, 0, teleport_fade_step);
   stage().burst(presets().teleport, pos, 1);
 }
 
@@ -63,21 +69,20 @@ void effect_port::on_timer(int /*timer*/) {
 
 blood_charge::blood_charge(enemy& target) : target_(target) {}
 
+void blood_charge::on_create() { hpn_ = global().hp; }
+
 void blood_charge::on_step() {
   double& hp = global().hp;
-  if (hp <= 0) {
-    destroy();
-    return;
-  }
+  if (hp <= 0) return destroy();
+
+  const double before = hp;
   if (draining_ && hp > 1) {
     hp -= health_per_drop;
-    ++drops_;
-    return;
+  } else {
+    draining_ = hp >= hpn_;
+    if (!draining_) approach(hp, hpn_, health_per_drop);
   }
-  draining_ = drops_ == 0;
-  if (draining_) return;
-  hp += health_per_drop;
-  --drops_;
+  drained_ = std::max(0.0, drained_ + before - hp);
 }
 
 void blood_charge::on_release_anywhere() {
@@ -86,14 +91,13 @@ void blood_charge::on_release_anywhere() {
   if (hp <= 0) return;
 
   player& caster = hero();
-  const double gathered = drops_ * health_per_drop;
   if (caster.spell == necromant_blood_magic && !stage().exists<effect_web>() && target_ && target_->hp > 0) {
     spawn<magic_ball>(caster.pos, ball_kind::blood, direction_to(caster.pos, target_->pos),
-                      2 * rounded(gathered));
+                      damage_per_health * std::max(0, rounded(hpn_ - hp)));
     global().mana -= caster.spellcena;
     caster.spell = no_spell;
   } else {
-    hp += gathered;
+    hp += drained_;
   }
   hp = std::max(1, rounded(hp));
 }

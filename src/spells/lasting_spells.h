@@ -38,7 +38,7 @@ class effect_port final : public level_entity {
     enum { arrives };
   };
 
-  void on_create() override { start(timer::arrives, 20); }
+  void on_create() override;
   void on_timer(int timer) override;
   void on_step() override;
 
@@ -46,7 +46,7 @@ class effect_port final : public level_entity {
 };
 
 /// While the finger rests, the necromancer's health ebbs into a blood ball and flows back again. The release
-/// fires what the ball holds; one that cannot fire gives it back.
+/// fires all that he has lost since the press; one that cannot fire gives back what has ebbed.
 class blood_charge final : public level_entity {
  public:
   explicit blood_charge(enemy& target);
@@ -54,11 +54,13 @@ class blood_charge final : public level_entity {
   std::string_view kind() const override { return "blood_charge"; }
 
  private:
+  void on_create() override;
   void on_release_anywhere() override;
   void on_step() override;
 
   handle<enemy> target_;
-  int drops_ = 0;
+  double hpn_ = 0;      ///< His health at the press.
+  double drained_ = 0;  ///< What the charge itself has taken of it, as against wounds.
   bool draining_ = true;
 };
 

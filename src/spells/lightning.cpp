@@ -80,7 +80,7 @@ class bolt : public level_entity {
     trail.type.life = {trail_life_};
     trail.type.alphas = {glow_, glow_after(trail_life_ / 2.0), glow_after(trail_life_)};
     trail.type.orientation.start_at(direction_to({}, velocity));
-    stage().burst(trail, pos, 5);
+    stage().burst(trail, pos, trail_density);
   }
 
   handle<entity> target_;
@@ -121,7 +121,8 @@ class effect_molniya_enemy final : public bolt {
  private:
   void on_create() override {
     bolt::on_create();
-    launch(5, direction_to(hero().pos, pos));
+    constexpr double backswing_speed = 5;
+    launch(backswing_speed, direction_to(hero().pos, pos));
   }
 
   /// His equipment's resistance does not count.
@@ -133,18 +134,16 @@ class effect_molniya_enemy final : public bolt {
 int roll_bolt(game_world& stage, molniya_skill skill) {
   constexpr spell_power bottled{.level = 3, .skill = 2};
   const hero_state& hero = stage.global;
-  const auto share = [&](const spell_power& power, int of) {
-    return rounded(roll_spell_damage(stage.dice, power) / of);
-  };
   switch (skill) {
     case skill_mag:
-      return share({hero.level_of(mag_lightning), hero.intellect()}, 4);
+      return roll_spell_damage(stage.dice, {hero.level_of(mag_lightning), hero.intellect()}, 4);
     case skill_paladin:
-      return share({hero.level_of(paladin_heavenly_punishment), hero.durability()}, 4);
+      return roll_spell_damage(stage.dice, {hero.level_of(paladin_heavenly_punishment), hero.durability()},
+                               4);
     case skill_item:
-      return share(bottled, 6);
+      return roll_spell_damage(stage.dice, bottled, 6);
     case skill_potion:
-      return share(bottled, 2);
+      return roll_spell_damage(stage.dice, bottled, 2);
   }
   return 0;
 }
@@ -163,7 +162,8 @@ void loose_lightning(game_world& stage, molniya_skill skill, enemy& target) {
 
 void loose_enemy_lightning(enemy& monster) {
   game_world& stage = monster.stage();
-  const int damage = rounded(roll_spell_damage(stage.dice, {2, stage.global.intellect()}) / 4);
+  // The cleverer the hero, the harder it strikes him.
+  const int damage = roll_spell_damage(stage.dice, {.level = 2, .skill = stage.global.intellect()}, 4);
   stage.spawn<effect_molniya_enemy>(monster.pos, hero_of(stage), damage);
 }
 

@@ -17,6 +17,13 @@ namespace {
 /// A hit that a monster survives makes it bleed or burn once in so many.
 constexpr int status_odds = 9;
 
+constexpr int dagger_spin_delay = 5;
+constexpr double dagger_spin = 15;
+constexpr int dagger_follow_through = 10;
+
+constexpr double blood_ball_factor = 1.5;
+constexpr double explosion_factor = 8;
+
 struct ball_row {
   const sprite_sheet* picture;
   const sound_clip* shot;
@@ -33,6 +40,11 @@ constexpr std::array<ball_row, 3> ball_rows{{
 
 const ball_row& row_of(ball_kind kind) { return ball_rows.at(static_cast<std::size_t>(kind)); }
 
+/// It takes half from fire and from blood, and never burns.
+bool fireproof(const enemy& foe) { return foe.frame == kind_fire_slug; }
+
+int halved_for(const enemy& foe, int damage) { return rounded(foe.resisted(damage) / 2.0); }
+
 void maybe_inflict(enemy& foe, enemy_status status) {
   if (foe.hp > 0 && foe.stage().dice.one_in(status_odds)) foe.give(status);
 }
@@ -45,7 +57,7 @@ void provoke(enemy& struck) {
 
 void shed_trail(const game_entity& flier, particle_preset trail) {
   trail.type.direction.start_at(direction_to(flier.velocity, {}));
-  flier.stage().burst(trail, flier.pos, 5);
+  flier.stage().burst(trail, flier.pos, trail_density);
 }
 
 void missile::on_collisions() {
@@ -59,14 +71,14 @@ void missile::on_collisions() {
 }
 
 void effect_noji::on_create() {
-  uron_ = rounded(roll_spell_damage(dice(), {global().level_of(vor_throw_dagger), global().agility()}));
+  uron_ = roll_spell_damage(dice(), {global().level_of(vor_throw_dagger), global().agility()});
   play(sound::metanie_kinjala);
   level().rearm_archers();
 
   picture = &sprite::effect_noji;
   const double size = jitter().real(0.5, 0.6);
   look = {.scale = {size, size}, .angle = jitter().real(0, 360), .alpha = 0.8};
-  start(timer::spins, 5);
+  start(timer::spins, dagger_spin_delay);
 }
 
 void effect_noji::on_timer(int which) {
@@ -75,13 +87,13 @@ void effect_noji::on_timer(int which) {
 }
 
 void effect_noji::on_step() {
-  if (spinning_) look.angle += 15;
+  if (spinning_) look.angle += dagger_spin;
   if (running(timer::ends)) stage().burst(presets().smash1, pos, 10);
 }
 
 void effect_noji::strike(enemy& foe) {
   if (running(timer::ends)) return;
-  start(timer::ends, 10);
+  start(timer::ends, dagger_follow_through);
   foe.hurt(foe.resisted(uron_));
   maybe_inflict(foe, e_blood);
   provoke(foe);
@@ -109,7 +121,11 @@ void magic_ball::on_create() {
 }
 
 void magic_ball::on_step() {
-  if (!running(timer::trail_starts)) shed_trail(*this, presets().*row_of(of_).trail);
+  if (running(timer::trail_starts)) return;
+  const particle_preset& trail = presets().*row_of(of_).trail;
+  // Snow drifts its own way, wherever the bolt flies.
+  if (of_ == ball_kind::frost) return stage().burst(trail, pos, trail_density);
+  shed_trail(*this, trail);
 }
 
 void magic_ball::strike(enemy& foe) {
@@ -131,8 +147,8 @@ void magic_ball::strike(enemy& foe) {
 void magic_ball::burn(enemy& foe) const {
   play(sound::fire);
   show_impact(foe, presets().fireballudar);
-  if (foe.frame == kind_fire_slug) {
-    foe.hurt(rounded(foe.resisted(uron_) / 2.0));
+  if (fireproof(foe)) {
+    foe.hurt(halved_for(foe, uron_));
   } else {
     foe.hurt(foe.resisted(uron_));
     maybe_inflict(foe, e_fire);
@@ -153,8 +169,8 @@ void magic_ball::freeze(enemy& foe) const {
 
 void magic_ball::bleed(enemy& foe) const {
   play(sound::fire);
-  const bool proof = foe.frame == kind_fire_slug;
-  foe.hurt(proof ? rounded(foe.resisted(uron_) / 2.0) : foe.resisted(rounded(1.5 * uron_)), text_ink::blood);
+  foe.hurt(fireproof(foe) ? halved_for(foe, uron_) : foe.resisted(rounded(blood_ball_factor * uron_)),
+           text_ink::blood);
   foe.eff = cond_normal;
 }
 
@@ -170,11 +186,10 @@ void effect_luch::strike(enemy& foe) {
 }
 
 void hurl_ball(game_world& stage, spell_id spell, double heading) {
-  const spell_power power{.level = stage.global.level_of(spell),
-                          .skill = stage.global.intellect(),
-                          .factor = spell == mag_fiery_explosion ? 8.0 : 7.0};
+  spell_power power{.level = stage.global.level_of(spell), .skill = stage.global.intellect()};
+  if (spell == mag_fiery_explosion) power.factor = explosion_factor;
   stage.spawn<magic_ball>(hero_of(stage).pos, spell == mag_frostbolt ? ball_kind::frost : ball_kind::fire,
-                          heading, rounded(roll_spell_damage(stage.dice, power)));
+                          heading, roll_spell_damage(stage.dice, power));
 }
 
 void fiery_explosion(game_world& stage) {

@@ -4,22 +4,24 @@
 
 #include <vector>
 
-#include "core/text_up.h"
 #include "level/level_entity.h"
 
 namespace mirefall {
 
 class enemy;
 
-/// What follows a spell's hit: a monster that survives it starts its side's round again.
+/// What follows a spell's hit: in a fight, a monster that survives it starts the monsters' round again.
 void provoke(enemy& struck);
+
+/// The particles that something in flight sheds in a frame.
+inline constexpr int trail_density = 5;
 
 /// Sheds particles that stream away behind something in flight.
 void shed_trail(const game_entity& flier, particle_preset trail);
 
 class missile : public level_entity {
  protected:
-  missile(double speed, double heading) {
+  explicit missile(double heading, double speed = 8) {
     fixed_box = box::projectile;
     depth = layer::projectile;
     launch(speed, heading);
@@ -37,7 +39,7 @@ class missile : public level_entity {
 /// The thief's dagger, which flies on for a moment after its one hit.
 class effect_noji final : public missile {
  public:
-  explicit effect_noji(double heading) : missile(8, heading) {}
+  explicit effect_noji(double heading) : missile(heading) {}
 
   std::string_view kind() const override { return "effect_noji"; }
 
@@ -61,7 +63,7 @@ enum class ball_kind { fire, frost, blood };
 /// A fireball, a frost bolt or a blood ball: it bursts on its hit.
 class magic_ball final : public missile {
  public:
-  magic_ball(ball_kind of, double heading, int damage) : missile(8, heading), of_(of), uron_(damage) {}
+  magic_ball(ball_kind of, double heading, int damage) : missile(heading), of_(of), uron_(damage) {}
 
   std::string_view kind() const override { return picture->name; }
 
@@ -85,7 +87,7 @@ class magic_ball final : public missile {
 /// The paladin's ray, which pierces. It is seen only by the light that streams from the hero.
 class effect_luch final : public missile {
  public:
-  explicit effect_luch(double heading) : missile(15, heading) {}
+  explicit effect_luch(double heading) : missile(heading, 15) {}
 
   std::string_view kind() const override { return "effect_luch"; }
 

@@ -9,7 +9,8 @@
 namespace mirefall {
 namespace {
 
-/// What he casts on himself fails where the tap also meets a monster or an object, such as a trap underfoot.
+/// What he casts on himself fails where the tap also meets a monster or an object, such as the hatch
+/// underfoot.
 bool on_hero_alone(const cast& tap) { return tap.on_hero && tap.monster == nullptr && !tap.on_object(); }
 
 bool on_monster(const cast& tap) { return tap.monster != nullptr; }
@@ -45,12 +46,13 @@ void alchemy(cast& tap) {
 
 /// Every cast cuts again, whether or not the monster has room for the curse's icon.
 void mighty_curse(cast& tap) {
+  constexpr int cut_share = 30;
   if (!on_hero_alone(tap)) return;
   tap.show_ring();
   for (enemy& foe : tap.monsters()) {
     foe.give(e_proklyat);
-    foe.at -= percent(foe.at, 30);
-    foe.df -= percent(foe.df, 30);
+    foe.at -= percent(foe.at, cut_share);
+    foe.df -= percent(foe.df, cut_share);
   }
   tap.pay();
 }

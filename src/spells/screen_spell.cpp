@@ -1,5 +1,7 @@
 #include "spells/screen_spell.h"
 
+#include <algorithm>
+
 #include "core/arithmetic.h"
 #include "enemies/enemy.h"
 #include "hero/feedback.h"
@@ -38,6 +40,9 @@ constexpr screen_spell_row hell{.spell = demonessa_hell,
                                 .sparks = &particle_presets::fireballudar,
                                 .sparks_per_frame = 1};
 
+// From the moment when the veil is at its densest.
+constexpr int sparks_frames = 15;
+constexpr int hanging_frames = 20;
 /// The damage falls when the veil has been lifting for so many frames.
 constexpr int strike_delay = 20;
 
@@ -82,8 +87,7 @@ void screen_spell::on_create() {
   depth = layer::screen_spell;
   fill_ = row_.veil;
   look.alpha = 0;
-  uron_ = std::max(
-      1, rounded(roll_spell_damage(dice(), {global().level_of(row_.spell), global().agility()}) / 2));
+  uron_ = std::max(1, roll_spell_damage(dice(), {global().level_of(row_.spell), global().agility()}, 2));
   if (row_.spell == demonessa_hell) start(timer::brimstone, 10);
 }
 
@@ -116,8 +120,8 @@ void screen_spell::on_step() {
 void screen_spell::fall() {
   if (!approach(look.alpha, row_.densest, row_.fade_step)) return;
   phase_ = phase::hanging;
-  start(timer::sparks_end, 15);
-  start(timer::lifts, 20);
+  start(timer::sparks_end, sparks_frames);
+  start(timer::lifts, hanging_frames);
   if (row_.sound != nullptr) play(*row_.sound);
 }
 

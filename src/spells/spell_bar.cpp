@@ -12,6 +12,10 @@ namespace {
 
 constexpr phrase not_enough_mana{"Not enough mana.", "Недостаточно маны."};
 
+/// From the corner of the bottom bar.
+constexpr vec2 first_button{4, 54};
+constexpr vec2 button_pitch{78, 0};
+
 struct button_habits {
   const sprite_sheet* icons = nullptr;
   bool second_tap_disarms = false;
@@ -35,7 +39,7 @@ void build_spell_bar(game_world& stage) {
   for (int k = 1; k <= spell_slots; ++k) {
     const spell_id spell = stage.global.spell_in(k);
     if (spell == no_spell) continue;
-    const vec2 place = bottom_bar_box.corner() + vec2{-74.0 + 78 * k, 54};
+    const vec2 place = bottom_bar_box.corner() + first_button + button_pitch * (k - 1);
     stage.spawn<spell_button>(place, spell, stage.global.spells[k].spellcena);
   }
 }

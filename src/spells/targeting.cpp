@@ -12,7 +12,10 @@
 namespace mirefall {
 namespace {
 
+/// Five tiles and a quarter.
 constexpr double line_reach = 442;
+/// From a tile's corner: where the highlight looks for the hero. For the demoness it looks at the centre.
+constexpr vec2 inner_point{20, 20};
 
 bool meets_hero_within(game_world& stage, vec2 point, double reach) {
   const rect body = hero_of(stage).bounds();
@@ -90,7 +93,9 @@ bool lights_tile(game_world& stage, tile floor) {
 
   const vec2 centre = floor.centre();
   const spell_target target = present_target(stage);
-  if (target == spell_target::hero) return tile::at(hero.pos) == floor;
+  if (target == spell_target::hero) {
+    return hero.bounds().contains(stage.global.char_ == demonessa ? centre : floor.corner() + inner_point);
+  }
   if (target == spell_target::free_tile) return level_of(stage).free_tile(centre);
   auto* foe = stage.at_point<enemy>(centre);
   return foe != nullptr && lights_monster(target, *foe, centre);

@@ -11,9 +11,10 @@
 namespace mirefall {
 namespace {
 
+/// The longer the run-up, the harder the kick; each level makes more of both.
 void furious_kick(cast& tap) {
   const int level = tap.global.level_of(voin_furious_kick);
-  const double blow =
+  const int blow =
       roll_spell_damage(tap.stage.dice, {.level = level, .skill = tap.global.strength(), .factor = 4});
   const double run_up = distance(tap.hero.pos, tap.monster->pos) / (10 - 2 * level);
   tap.hero.charge_at(*tap.monster, rounded((blow + run_up) / (3 - level / 2.0)));
@@ -33,7 +34,8 @@ void fear(cast& tap) {
 }
 
 void broken_shield(cast& tap) {
-  if (tap.monster->give(e_dfdown)) tap.monster->df -= percent(tap.monster->df, 40);
+  constexpr int broken_share = 40;
+  if (tap.monster->give(e_dfdown)) tap.monster->df -= percent(tap.monster->df, broken_share);
   tap.pay();
 }
 

@@ -273,6 +273,21 @@ TEST_F(casting, a_monster_sent_back_takes_its_old_tile_or_the_nearest_free_one) 
   EXPECT_EQ(global.mana, 100);
 }
 
+TEST_F(casting, a_fight_goes_on_when_the_monster_about_to_strike_is_picked_up) {
+  begin(demonessa_black_hole, {"m@m"});
+  cast(demonessa_black_hole, 0, 0);
+  ASSERT_EQ(stage.count<enemy>(), 1);
+  await_turn();
+}
+
+TEST_F(casting, a_monster_taken_out_of_a_fight_and_put_down_beside_her_fights_again) {
+  begin(demonessa_black_hole, {".@m"});
+  await_turn();
+  cast(demonessa_black_hole, 2, 0);
+  tap_tile(0, 0);
+  wait_until([&] { return hero().boy; }, 5);
+}
+
 TEST_F(casting, no_boss_is_moved_or_possessed_and_a_hunted_queen_is_not_won_so) {
   for (const spell_id spell : {demonessa_black_hole, demonessa_puppet}) {
     begin(spell, {"@.B"});

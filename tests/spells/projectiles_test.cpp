@@ -21,8 +21,8 @@ class projectiles : public spell_test {
 };
 
 TEST_F(projectiles, spell_damage_spans_its_range_and_is_one_at_level_zero) {
-  std::vector<double> rolls(300);
-  for (double& roll : rolls) roll = roll_spell_damage(stage.dice, {.level = 3, .skill = 2});
+  std::vector<int> rolls(300);
+  for (int& roll : rolls) roll = roll_spell_damage(stage.dice, {.level = 3, .skill = 2});
   EXPECT_EQ(std::ranges::min(rolls), 49 + 27);
   EXPECT_EQ(std::ranges::max(rolls), 56 + 27);
   EXPECT_EQ(roll_spell_damage(stage.dice, {.level = 0, .skill = 90}), 1);
@@ -129,9 +129,20 @@ TEST_F(projectiles, a_blood_ball_carries_three_times_the_health_that_it_holds) {
   EXPECT_EQ(monster(1).hp, 200);
 }
 
-TEST_F(projectiles, a_blood_charge_that_cannot_fire_gives_the_health_back) {
+TEST_F(projectiles, wounds_feed_a_blood_ball_and_healing_only_empties_it) {
+  for (const auto& [change, damage] : {std::pair{-5, 45}, std::pair{30, 0}}) {
+    charge_blood(50);
+    global.hp += change;
+    release();
+    wait(30);
+    EXPECT_EQ(200 - monster(1).hp, damage);
+  }
+}
+
+TEST_F(projectiles, a_blood_charge_that_cannot_fire_gives_back_the_health_that_it_took) {
   for (const bool target_gone : {true, false}) {
     charge_blood(50);
+    global.hp -= 5;
     if (target_gone) {
       monster(1).vanish();
     } else {
@@ -140,7 +151,7 @@ TEST_F(projectiles, a_blood_charge_that_cannot_fire_gives_the_health_back) {
     release();
     EXPECT_FALSE(stage.exists<missile>());
     wait(30);
-    EXPECT_EQ(global.hp, 50);
+    EXPECT_EQ(global.hp, 45);
     EXPECT_EQ(global.mana, 100);
   }
 }
