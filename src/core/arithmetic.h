@@ -12,7 +12,6 @@ inline int percent(double value, double share) { return rounded(exact_percent(va
 /// Moves a value by a step towards a goal and lands on it exactly, whatever the steps' rounding has left.
 /// True once it is there.
 inline bool approach(double& value, double goal, double step) {
-  constexpr double hair = 1e-9;
   if (std::abs(goal - value) <= step + hair) {
     value = goal;
   } else {

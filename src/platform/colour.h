@@ -16,8 +16,6 @@ namespace ink {
 inline constexpr colour black{0, 0, 0};
 inline constexpr colour white{255, 255, 255};
 inline constexpr colour silver{192, 192, 192};
-inline constexpr colour grey{128, 128, 128};
-inline constexpr colour dark_grey{64, 64, 64};
 inline constexpr colour red{255, 0, 0};
 inline constexpr colour maroon{128, 0, 0};
 inline constexpr colour orange{255, 160, 64};

@@ -6,12 +6,6 @@
 #include "platform/world.h"
 
 namespace mirefall {
-namespace {
-
-/// Absorbs the drift of sums of fractional steps.
-constexpr double hair = 1e-9;
-
-}  // namespace
 
 void entity::destroy() {
   if (!alive()) return;

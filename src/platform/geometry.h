@@ -62,6 +62,9 @@ struct rect {
 /// The distance between two outlines; 0 for boxes that touch or overlap.
 double gap(const rect& a, const rect& b);
 
+/// The tolerance that absorbs the drift of sums of fractional steps.
+inline constexpr double hair = 1e-9;
+
 /// The nearest whole number; halves round away from zero.
 inline int rounded(double value) { return static_cast<int>(std::lround(value)); }
 

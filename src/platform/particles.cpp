@@ -57,17 +57,9 @@ void particle_system::burst(const particle_type& type, vec2 at, int count, rando
   }
 }
 
-void particle_system::update(random_source& random) {
+void particle_system::update() {
   for (particle& each : particles_) each.advance();
   std::erase_if(particles_, [](const particle& each) { return each.age >= each.life; });
-
-  if (!emitter) return;
-  for (int i = 0; i < emitter->per_frame; ++i) {
-    const double reach = std::sqrt(random.real(0, 1));
-    const vec2 spot = polar(reach, random.real(0, 360));
-    burst(emitter->type, emitter->centre + vec2{spot.x * emitter->radii.x, spot.y * emitter->radii.y}, 1,
-          random);
-  }
 }
 
 void particle_system::draw(draw_list& list, vec2 view_corner) const {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/commands.h"
@@ -51,33 +50,17 @@ struct particle_type {
   friend constexpr bool operator==(const particle_type&, const particle_type&) = default;
 };
 
-/// Streams particles, evenly spread over an ellipse.
-struct particle_emitter {
-  particle_type type;
-  vec2 centre;
-  vec2 radii;
-  int per_frame = 1;
-};
-
 /// Particles that share a depth, in scene coordinates.
 class particle_system {
  public:
-  int depth = 0;
-  std::optional<particle_emitter> emitter;
-
-  particle_system() = default;
-  explicit particle_system(int drawing_depth) : depth(drawing_depth) {}
-
   /// The new particles keep the type as it is now, whatever becomes of the caller's copy.
   void burst(const particle_type& type, vec2 at, int count, random_source& random);
-  void clear() { particles_.clear(); }
 
-  void update(random_source& random);
+  void update();
   /// Oldest first, leaving out those that the view cannot see.
   void draw(draw_list& list, vec2 view_corner) const;
 
   bool empty() const { return particles_.empty(); }
-  int count() const { return static_cast<int>(particles_.size()); }
 
  private:
   struct particle {

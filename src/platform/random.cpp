@@ -22,7 +22,6 @@ double random_source::real(double low, double high) {
 int random_source::integer(double low, double high) {
   if (high < low) std::swap(low, high);
   // A bound such as 30 / 100 * 10 may miss its whole number by a hair.
-  constexpr double hair = 1e-9;
   const int first = rounded(std::ceil(low - hair));
   const int last = rounded(std::floor(high + hair));
   if (last < first) return rounded((low + high) / 2);

@@ -64,7 +64,7 @@ void world::run_frame() {
   each_awake([](entity& e) { e.on_collisions(); });
   each_awake([](entity& e) { e.on_end_step(); });
   each_awake([](entity& e) { e.animate(); });
-  for (auto& [depth, system] : now_->particles) system.update(jitter);
+  for (auto& [depth, system] : now_->particles) system.update();
   follow_target();
   draw();
 
@@ -90,14 +90,12 @@ void world::run_input() {
   if (input_.empty() || dragged) return;
 
   const input_event event = input_.front();
-  const bool second_press = event.what == input_event::press && finger_down_;
-  if (!second_press) input_.pop_front();
+  input_.pop_front();
+  if (event.what == input_event::back) return each_awake([](entity& e) { e.on_back_key(); });
 
-  if (event.what == input_event::back) {
-    each_awake([](entity& e) { e.on_back_key(); });
-  } else if (finger_down_) {
-    dispatch_touch(false);
-  } else if (event.what == input_event::press) {
+  // There is one finger: before it can press again, it has to lift.
+  if (finger_down_) dispatch_touch(false);
+  if (event.what == input_event::press) {
     finger_ = event.point;
     dispatch_touch(true);
   }
@@ -105,7 +103,7 @@ void world::run_input() {
 
 void world::dispatch_touch(bool pressed) {
   finger_down_ = pressed;
-  touch_under_way_ = frame_number_;
+  touch_under_way_ = ++touches_;
   const entity_range<entity> present{now_->entities.everyone(), false};
   for (entity& e : present) {
     const bool under_finger = e.bounds().contains(e.pointer());

@@ -86,10 +86,6 @@ class world : public program {
     return all<T>().find([&](const T& e) { return e.bounds().contains(point); });
   }
   template <class T>
-  T* in_area(const rect& area) {
-    return all<T>().find([&](const T& e) { return e.bounds().overlaps(area); });
-  }
-  template <class T>
   T* touching(const entity& asker) {
     const rect area = asker.bounds();
     return all<T>().find([&](const T& e) { return &e != &asker && e.bounds().overlaps(area); });
@@ -193,6 +189,7 @@ class world : public program {
   std::deque<input_event> input_;
   vec2 finger_;
   bool finger_down_ = false;
+  std::int64_t touches_ = 0;
   std::int64_t touch_under_way_ = 0;
 
   std::vector<const entity*> back_to_front_;

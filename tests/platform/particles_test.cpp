@@ -15,7 +15,7 @@ class particles : public testing::Test {
   particle_system system;
 
   std::vector<sprite_command> after(int frames, vec2 view_corner = {}) {
-    for (int i = 0; i < frames; ++i) system.update(random);
+    for (int i = 0; i < frames; ++i) system.update();
     draw_list list;
     system.draw(list, view_corner);
     std::vector<sprite_command> sprites;
@@ -61,20 +61,6 @@ TEST_F(particles, those_already_out_keep_their_type) {
   system.burst(type, {}, 1, random);
   EXPECT_EQ(after(1).at(0).style.alpha, 1);
   EXPECT_EQ(after(0).at(1).style.alpha, 0.5);
-}
-
-TEST_F(particles, an_emitter_fills_its_ellipse_and_its_particles_outlive_it) {
-  system.emitter = {
-      .type = {.shape = &dot, .life = {99}}, .centre = {99, 99}, .radii = {20, 20}, .per_frame = 5};
-  after(80);
-  system.emitter.reset();
-  int inner = 0;
-  for (const sprite_command& each : after(1)) {
-    EXPECT_LE(distance(each.at, {99, 99}), 20);
-    inner += distance(each.at, {99, 99}) < 10;
-  }
-  EXPECT_EQ(system.count(), 400);
-  EXPECT_NEAR(inner, 100, 30);
 }
 
 }  // namespace

@@ -151,6 +151,13 @@ TEST_F(runtime, a_tap_within_one_frame_is_a_press_and_then_a_release_that_follow
   EXPECT_THAT(run(2, "release"), ElementsAre("a release"));
 }
 
+TEST_F(runtime, a_press_while_the_finger_is_down_lifts_it_first_and_loses_no_frame) {
+  stage.press(add("a").pos);
+  run(1);
+  stage.press(add("b", {300, 300}).pos);
+  EXPECT_THAT(run(1, "re"), ElementsAre("a release", "b press", "a press anywhere", "b press anywhere"));
+}
+
 TEST_F(runtime, a_kept_scene_resumes_as_it_was_and_an_ended_one_goes_without_a_word) {
   probe& a = add("a", {700, 700});
   a.start(0, 3);

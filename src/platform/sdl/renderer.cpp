@@ -62,7 +62,10 @@ void renderer::save_png(const std::filesystem::path& file) const {
       checked(SDL_CreateRGBSurfaceWithFormatFrom(pixels, view_width, view_height, 32,
                                                  view_width * sizeof(pixel), SDL_PIXELFORMAT_XRGB8888),
               action));
-  if (IMG_SavePNG(view.get(), file.c_str()) != 0) sdl_failed(action);
+  // The encoder overlooks a full disk; only closing the file tells.
+  SDL_RWops* out = checked(SDL_RWFromFile(file.c_str(), "wb"), action);
+  const bool encoded = IMG_SavePNG_RW(view.get(), out, 0) == 0;
+  if (SDL_RWclose(out) != 0 || !encoded) sdl_failed(action);
 }
 
 void renderer::draw(const sprite_command& sprite) {
