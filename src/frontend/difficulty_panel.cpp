@@ -6,6 +6,7 @@
 #include "frontend/career.h"
 #include "frontend/scenery.h"
 #include "media/fonts.h"
+#include "media/inks.h"
 
 namespace mirefall {
 namespace {
@@ -75,11 +76,11 @@ void difficulty_panel::on_draw(canvas& out) const {
 
   const difficulty_row& row = difficulties.at(choice_);
   inside.shadowed_text(row.title[lang()], {0, -96},
-                       {.font = &font::font3, .alignment = align::centre, .fill = page_ink::light},
-                       page_ink::soot);
+                       {.font = &font::font3, .alignment = align::centre, .fill = plate_ink::light},
+                       plate_ink::soot);
   inside.shadowed_text(row.description[lang()], {0, -10},
-                       {.font = &font::font2, .alignment = align::centre, .fill = page_ink::dark},
-                       page_ink::paper, {1, 1});
+                       {.font = &font::font2, .alignment = align::centre, .fill = ink::prose}, ink::parchment,
+                       {1, 1});
   start_.draw(inside, lang());
   back_.draw(inside, lang());
 }

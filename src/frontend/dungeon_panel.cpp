@@ -1,5 +1,6 @@
 #include "frontend/dungeon_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dungeon/challenges.h"
@@ -7,11 +8,12 @@
 #include "frontend/difficulty_panel.h"
 #include "frontend/scenery.h"
 #include "media/fonts.h"
+#include "media/inks.h"
 
 namespace mirefall {
 namespace {
 
-constexpr text_style print{.font = &font::font2, .fill = page_ink::dark};
+constexpr text_style print{.font = &font::font2, .fill = ink::prose};
 constexpr vec2 row_to_title{-130, -9};
 constexpr int levels_per_boss = 5;
 
@@ -95,7 +97,7 @@ void dunginfo::on_draw(canvas& out) const {
   draw_rows(page);
   if (grown()) {
     start_.draw(page, lang());
-    page.text(blurbs[global().dg][lang()], {-178, -96}, print);
+    page.text(blurbs[global().dg][lang()], {-178, -99}, print);
   }
   draw_statistics(page);
   if (challengeselect_ != no_challenge) draw_sheet(page);

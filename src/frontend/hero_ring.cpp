@@ -183,7 +183,7 @@ void icon::on_step() {
 void icon::on_draw(canvas& out) const {
   game_entity::on_draw(out);
   out.text(level_label(lvl, lang()), pos + vec2{0, 38},
-           {.font = &font::font2, .alignment = align::centre, .fill = page_ink::light, .alpha = look.alpha});
+           {.font = &font::font2, .alignment = align::centre, .fill = plate_ink::light, .alpha = look.alpha});
 }
 
 void icon::head_for_grid() {

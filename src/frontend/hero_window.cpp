@@ -5,6 +5,7 @@
 #include "frontend/hero_ring.h"
 #include "frontend/scenery.h"
 #include "media/fonts.h"
+#include "media/inks.h"
 
 namespace mirefall {
 namespace {
@@ -73,13 +74,13 @@ void select_windows::on_draw(canvas& out) const {
 void select_windows::draw_hero(canvas& out) const {
   const global_controll& hero = global();
   out.text(descriptions[hero.char_][lang()], {350, 381},
-           {.font = &font::font2, .alignment = align::centre, .fill = page_ink::dark});
+           {.font = &font::font2, .alignment = align::centre, .fill = ink::prose});
 
-  constexpr text_style number{.font = &font::font4, .alignment = align::centre, .fill = page_ink::light};
-  out.shadowed_text(level_label(hero.level, lang()), {350, 480}, number, page_ink::soot);
+  constexpr text_style number{.font = &font::font4, .alignment = align::centre, .fill = plate_ink::light};
+  out.shadowed_text(level_label(hero.level, lang()), {350, 480}, number, plate_ink::soot);
   vec2 at{424, 522};
   for (const characteristic which : all_characteristics) {
-    out.shadowed_text(number_text(hero.total(which)), at, number, page_ink::soot);
+    out.shadowed_text(number_text(hero.total(which)), at, number, plate_ink::soot);
     at.y += 40;
   }
 }

@@ -12,6 +12,7 @@
 namespace mirefall {
 namespace {
 
+constexpr int dragon_depth = 100;
 /// In front of the dragon's smoke, so that the fade covers it too.
 constexpr int fade_depth = -200;
 
@@ -29,7 +30,7 @@ class dragon_menu final : public game_entity {
 
   void on_create() override {
     picture = &sprite::dragon_menu;
-    depth = layer::ground;
+    depth = dragon_depth;
     keep_mood();
   }
   void on_timer(int /*timer*/) override {

@@ -10,14 +10,11 @@
 
 namespace mirefall {
 
-/// The inks of texts on parchment and on dark plates.
-namespace page_ink {
-inline constexpr colour dark{60, 42, 28};
-inline constexpr colour dark_red{128, 28, 20};
-inline constexpr colour paper{244, 228, 192};  ///< The light shadow of dark letters.
+/// Of writing on dark plates, and of its shadow.
+namespace plate_ink {
 inline constexpr colour light{255, 240, 200};
-inline constexpr colour soot{34, 20, 14};  ///< The dark shadow of light letters.
-}  // namespace page_ink
+inline constexpr colour soot{34, 20, 14};
+}  // namespace plate_ink
 
 /// The order of the frames in every picture of the six classes.
 inline constexpr std::array pictured_classes{mag, voin, vor, paladin, necromant, demonessa};

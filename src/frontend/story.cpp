@@ -10,6 +10,7 @@
 #include "frontend/career.h"
 #include "frontend/scenery.h"
 #include "media/fonts.h"
+#include "media/inks.h"
 
 namespace mirefall {
 
@@ -95,11 +96,11 @@ constexpr auto epitaphs = std::to_array<phrase>({
 constexpr phrase accumulation_label{"Accumulation", "Накопления"};
 constexpr phrase no_accumulation{"NO", "НЕТ"};
 
-void write(canvas& out, std::string_view text, vec2 at, const font_face& face, colour fill = page_ink::dark,
+void write(canvas& out, std::string_view text, vec2 at, const font_face& face, colour fill = ink::prose,
            int line_pitch = 0) {
   out.shadowed_text(text, at,
                     {.font = &face, .alignment = align::centre, .fill = fill, .line_pitch = line_pitch},
-                    page_ink::paper, {-2, 2});
+                    ink::parchment, {-2, 2});
 }
 
 void open_book(game_world& stage) {
@@ -136,9 +137,8 @@ void book::on_step() {
 
 void book::on_draw(canvas& out) const {
   game_entity::on_draw(out);
-  write(out, page_->title[lang()], {column, 398}, font::font6, page_ink::dark_red,
-        page_->title_pitch[lang()]);
-  write(out, body_[lang()], {column, 472}, font::font2, page_ink::dark, 22);
+  write(out, page_->title[lang()], {column, 398}, font::font6, ink::heading, page_->title_pitch[lang()]);
+  write(out, body_[lang()], {column, 472}, font::font2, ink::prose, 22);
   if (stage().in_scene(scene::book2) && global().difficulty == medium) draw_accumulation(out);
   out.sprite(sprite::book_click, lang(), {column, 722});
   out.fill_view(ink::black, darkness_);
@@ -150,7 +150,7 @@ void book::draw_accumulation(canvas& out) const {
   constexpr vec2 to_number{0, 32};
   constexpr sprite_style small{.scale = {0.75, 0.75}};
 
-  write(out, accumulation_label[lang()], {column, 544}, font::font4, page_ink::dark_red);
+  write(out, accumulation_label[lang()], {column, 544}, font::font4, ink::heading);
   const accumulation left = accumulation::of_level(global().lv[global().char_]);
   if (left.gold == 0) return write(out, no_accumulation[lang()], {column, row - 20}, font::font4);
 

@@ -118,8 +118,8 @@ class worldmap_point final : public game_entity {
     game_entity::on_draw(out);
     if (frame != dungeon_open || look.scale.x < 1) return;
     out.shadowed_text(std::to_string(global().dunge), pos + vec2{0, -17},
-                      {.font = &font::font3, .alignment = align::centre, .fill = page_ink::light},
-                      page_ink::soot);
+                      {.font = &font::font3, .alignment = align::centre, .fill = plate_ink::light},
+                      plate_ink::soot);
   }
 
   dungeon_number dungeon_;
