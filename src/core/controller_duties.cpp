@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace mirefall {
+namespace {
+
+/// To the coin: a purse that jumps past it earns nothing.
+constexpr int rich_mans_gold = 100;
+
+}  // namespace
 
 void controller_duties::on_scene_start() {
   if (!stage().in_scene(scene::mazeroom) || stage().scene_resumed()) return;
@@ -16,7 +22,7 @@ void controller_duties::on_step() {
   hero.hp = std::max(std::min(hero.hp, hero.maxhp), 0.0);
   hero.mana = std::max(std::min(hero.mana, hero.maxmana), 0.0);
 
-  if (hero.gold == 100) stage().unlock(achiv_rich_man);
+  if (hero.gold == rich_mans_gold) stage().unlock(achiv_rich_man);
   if (hero.spells[spell_slots].spell != 0) stage().unlock(achiv_wiseacre);
 }
 

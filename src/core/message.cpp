@@ -31,10 +31,11 @@ void message::on_press_at(vec2 point) {
 }
 
 void message::on_draw(canvas& out) const {
+  constexpr colour shadow{234, 213, 173};
   window::on_draw(out);
   out.shadowed_text(text_, pos + vec2{202, 84},
                     {.font = &font::font1, .alignment = align::centre, .fill = ink::black, .line_pitch = 16},
-                    {234, 213, 173}, {0, 2});
+                    shadow, {0, 2});
 }
 
 }  // namespace mirefall

@@ -1,6 +1,6 @@
 #include "core/saved_fields.h"
 
-#include <algorithm>
+#include <array>
 
 #include "core/recipes.h"
 
@@ -36,10 +36,10 @@ void for_each_member(const global_controll& global, const member_visitor& visit)
   const auto show = [&](std::string_view name, auto value) { visit(name, false, value); };
   show("char", global.char_);
   show("key", global.key);
-  show("ateff", global.ateff);
-  show("dfeff", global.dfeff);
-  show("ageff", global.ageff);
-  show("reeff", global.reeff);
+  constexpr std::array temporary_sums{"ateff", "dfeff", "eneff", "ineff", "ageff", "reeff"};
+  for (const characteristic which : all_characteristics) {
+    show(temporary_sums.at(static_cast<std::size_t>(which)), global.temporary(which));
+  }
   show("dg", global.dg);
   show("challengeselect", global.challengeselect);
   show("challengego", global.challengego);

@@ -1,3 +1,5 @@
+#include "core/text_up.h"
+#include "media/sounds.h"
 #include "support/fixture.h"
 
 namespace mirefall {
@@ -61,6 +63,32 @@ TEST_F(controller, the_menu_track_plays_on_from_page_to_page) {
     wait(1);
   }
   EXPECT_EQ(std::ranges::count(heard, "start"), 1);
+}
+
+TEST_F(controller, a_fresh_level_starts_its_dungeons_track_unless_music_is_off) {
+  new_hero(vor);
+  global.dungeongame = dark_forest;
+  stage.enter(scene::mazeroom);
+  EXPECT_EQ(stage.audio.track(), &sound::music_dg2);
+  stage.enter(scene::map);
+  EXPECT_EQ(stage.audio.track(), &sound::music_dg2);
+  stage.enter(scene::menu);
+  EXPECT_EQ(stage.audio.track(), &sound::start);
+
+  global.music_off = true;
+  stage.audio.stop_track();
+  for (const scene shown : {scene::menu, scene::book1, scene::mazeroom}) stage.enter(shown);
+  EXPECT_EQ(stage.audio.track(), nullptr);
+}
+
+TEST_F(controller, a_floating_text_rises_for_fifty_frames_though_its_owner_has_gone) {
+  auto& owner = stage.spawn<text_up_popup>({100, 440}, "", text_ink::word);
+  show_damage(owner, 7);
+  owner.destroy();
+  wait(10);
+  EXPECT_EQ(the<text_up_popup>().pos, (vec2{100, 320}));
+  EXPECT_THAT(texts(), testing::AllOf(testing::SizeIs(5), testing::Each("-7")));
+  EXPECT_EQ(wait_until([&] { return !stage.exists<text_up_popup>(); }), 40);
 }
 
 }  // namespace

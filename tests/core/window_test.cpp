@@ -1,7 +1,7 @@
 #include "core/window.h"
 
 #include "core/message.h"
-#include "support/fixture.h"
+#include "support/level_fixture.h"
 
 namespace mirefall {
 namespace {
@@ -20,7 +20,7 @@ class backdrop final : public window {
   void on_press_at(vec2 /*point*/) override { ++presses; }
 };
 
-using windows = game_test;
+using windows = level_test;
 
 TEST_F(windows, share_one_overlay_that_goes_with_the_last_of_them) {
   auto& lower = stage.spawn<backdrop>({});
@@ -35,6 +35,42 @@ TEST_F(windows, share_one_overlay_that_goes_with_the_last_of_them) {
   EXPECT_TRUE(stage.modal());
   tap(last, message::ok_zone);
   EXPECT_FALSE(stage.modal());
+}
+
+TEST_F(windows, free_the_hero_when_the_last_goes_in_whatever_order_they_close) {
+  for (const bool lower_first : {false, true}) {
+    level({"@."});
+    window* first = &stage.spawn<backdrop>({});
+    window* last = &message::tell(stage, notice);
+    if (!lower_first) std::swap(first, last);
+
+    first->destroy();
+    wait(10);
+    EXPECT_TRUE(hero().go);
+    last->destroy();
+    EXPECT_EQ(wait_until([&] { return !hero().go; }), 5);
+    tap_tile(1, 0);
+    wait(20);
+    EXPECT_EQ(hero().pos, centre(1, 0));
+  }
+}
+
+TEST_F(windows, the_press_that_closes_one_casts_no_spell_under_its_button) {
+  new_hero(mag);
+  level({"@", ".", "m"});
+  wait(1);
+  const vec2 target = in_view(monster()) - vec2{0, 40};
+  message& box = message::tell(stage, notice);
+  box.pos = target - message::ok_zone.centre();
+  hero().spell = mag_fireball;
+  hero().spellcena = global.spells[1].spellcena;
+
+  tap(target);
+  ASSERT_FALSE(stage.modal());
+  EXPECT_EQ(global.mana, global.maxmana);
+  wait(5);
+  tap(target);
+  EXPECT_LT(global.mana, global.maxmana);
 }
 
 TEST_F(windows, the_press_that_closes_one_reaches_nothing_under_it) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "hero/hud.h"
 #include "platform/parsing.h"
 
 namespace mirefall {
@@ -76,9 +77,9 @@ json look_at(game& played, const std::vector<std::string>& events) {
           {"events", events}};
 }
 
-json state_of(const global_controll& global) {
+json state_of(game& played) {
   json state = json::object();
-  for_each_member(global, [&](std::string_view name, bool in_array, double value) {
+  for_each_member(played.global, [&](std::string_view name, bool in_array, double value) {
     json& member = state[std::string(name)];
     if (in_array) {
       member.push_back(number(value));
@@ -86,6 +87,8 @@ json state_of(const global_controll& global) {
       member = number(value);
     }
   });
+  const auto* help = played.first<status_help>();
+  state["pr"] = number(help != nullptr && help->visible);
   return state;
 }
 
@@ -96,7 +99,7 @@ std::string one_line(const json& reply) { return reply.dump(-1, ' ', false, json
 std::string driver::answer(std::string_view line) {
   const auto [verb, arguments] = split(line);
   if (verb == "look" && arguments.empty()) return one_line(look_at(game_, std::exchange(events_, {})));
-  if (verb == "state" && arguments.empty()) return one_line(state_of(game_.global));
+  if (verb == "state" && arguments.empty()) return one_line(state_of(game_));
   try {
     act(verb, arguments);
     return one_line({{"frame", game_.frame_number()}, {"scene", game_.scene_name()}});
