@@ -22,6 +22,7 @@ constexpr phrase thanks{"THANKS!", "СПАСИБО!"};
 constexpr int resurrection_spent = -2;
 constexpr int revived_share = 50;
 
+constexpr double summon_base_health = 30;
 constexpr double lost_one_health = 50;
 
 // In the necromancer's picture.
@@ -75,7 +76,7 @@ void player::fall() {
 
 void player::summon(priziv_body body, vec2 at) {
   const double might = body == body_ghost ? global().en : global().en / 2;
-  const double health = 30 + 2 * might;
+  const double health = summon_base_health + 2 * might;
   enter_fighting_body(body, at, {.hp = health, .maxhp = health, .at = might, .df = might});
   spawn<enemy_create>(at);
   frame = body == body_ghost ? ghost_frame : skeleton_frame;

@@ -14,8 +14,7 @@ void player::charge_at(enemy& foe, int damage) {
   for (enemy& monster : stage().all<enemy>()) monster.eff = cond_stunned;
   put_at(pos);
   launch(charge_speed, direction_to(pos, foe.pos));
-  arrow = damage;
-  charge_ = charge{.target = foe, .footing = tile_centre(pos)};
+  charge_ = charge{.target = foe, .arrow = damage, .footing = tile_centre(pos)};
 }
 
 void player::watch_charge() {
@@ -31,7 +30,7 @@ void player::on_collisions() {
     if (!monster.bounds().overlaps(bounds())) continue;
     stage().burst(presets().smash2, monster.pos, 10);
     play(sound::pinok);
-    monster.hurt(std::exchange(arrow, 0));
+    monster.hurt(std::exchange(charge_->arrow, 0));
   }
   end_charge();
 }
@@ -39,7 +38,6 @@ void player::on_collisions() {
 void player::end_charge() {
   if (level().grid.blocked(pos)) put_at(charge_->footing);
   charge_.reset();
-  arrow = 0;
   velocity = {};
   if (!following()) level().stop_hero();
   for (enemy& monster : stage().all_with_sleepers<enemy>()) monster.eff = cond_normal;

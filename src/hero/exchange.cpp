@@ -47,6 +47,7 @@ void player::scan_sides() {
       obj = *foe;
       try_air_strike(*foe);
       if (may_strike(*foe)) return engage(*foe, way);
+      if (enstep == last_side) return halt_scan(timer::next_side, 1);
       find = true;
     }
     if (enstep == last_side) break;
@@ -88,6 +89,8 @@ void player::pass_to_next_side() {
     hod = hod_hero;
     stop = true;
     find = attack = press = false;
+    // With no strike to come that would end it, it would bar his spells, and an armed one all other taps.
+    if (!running(timer::enemy_strikes)) fade_lost_turn_sign();
   }
 }
 

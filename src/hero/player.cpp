@@ -1,6 +1,6 @@
 #include "hero/player.h"
 
-#include <algorithm>
+#include <array>
 
 #include "dungeon/loot.h"
 #include "enemies/enemy.h"
@@ -11,6 +11,9 @@
 
 namespace mirefall {
 namespace {
+
+constexpr int container_lock_frames = 10;
+constexpr int late_achievement_delay = 4 * frames_per_second;
 
 constexpr double archer_range = 250;
 /// An archer whose box is no further than this from the hero's holds its fire.
@@ -29,16 +32,9 @@ void player::on_create() {
   depth = -pos.y;
   stage().view().target = *this;
   stage().view().anchor = hero_anchor;
-  record_class();
-  start(timer::late_achievements, 4 * frames_per_second);
-}
-
-void player::on_scene_start() {
   mark_on_map();
-  // A challenge that was won has left him with his base values, but what ran in this level runs on.
-  const auto unchanged = [&](characteristic which) { return global().temporary(which) == 0; };
-  if (stage().scene_resumed() && std::ranges::all_of(changeable_characteristics, unchanged))
-    rebuild_temporary_changes(stage());
+  record_class();
+  start(timer::late_achievements, late_achievement_delay);
 }
 
 void player::on_timer(int which) {
@@ -136,7 +132,7 @@ void player::provoke_archers() {
 
 void player::lock_for_container() {
   press = true;
-  start(timer::container_lock, 10);
+  start(timer::container_lock, container_lock_frames);
 }
 
 void player::hurt(double amount, text_colours colours, std::string_view label) {

@@ -66,7 +66,6 @@ class player final : public level_entity {
   brs_buff brs = brs_none;
   int prev = 0;  ///< Kills until his weakness ends.
   priziv_body priziv = body_hero;
-  int arrow = 0;  ///< The damage of the warrior's charge under way.
 
   std::string_view kind() const override { return "player"; }
 
@@ -119,6 +118,7 @@ class player final : public level_entity {
  private:
   struct charge {
     handle<enemy> target;
+    int arrow;     ///< The damage that it still carries.
     vec2 footing;  ///< The centre of the last free tile that he crossed.
   };
 
@@ -129,7 +129,6 @@ class player final : public level_entity {
   };
 
   void on_create() override;
-  void on_scene_start() override;
   void on_timer(int which) override;
   void on_step() override;
   void on_path_end() override;

@@ -44,6 +44,7 @@ void maze_ctrl::on_create() {
 
   lay_tiles();
   for (const placement& placed : plan_.pieces) create(placed);
+  if (under(challenge_twist::illusion)) give_status(stage(), effect_illuzia, illusion_kills);
   if (plan_.count(piece::boss) > 0 && stage().in_scene(scene::mazeroom)) {
     for (luck& hatch : stage().all<luck>()) hatch.frame = luck_closed;
   }
@@ -63,18 +64,11 @@ void maze_ctrl::lay_tiles() {
   }
 }
 
-void maze_ctrl::create_hero(vec2 at) {
-  stage().view().target = spawn<player>(at);
-  stage().view().anchor = hero_anchor;
-  dmap.set(at, dmap_player);
-  if (under(challenge_twist::illusion)) give_status(stage(), effect_illuzia, illusion_kills);
-}
-
 void maze_ctrl::create(const placement& placed) {
   const vec2 at = placed.at.centre();
   // clang-format off
   switch (placed.what) {
-    case piece::player:        create_hero(at); break;
+    case piece::player:        spawn<player>(at); break;
     case piece::luck:          spawn<luck>(at); break;
     case piece::enemy1:        spawn<enemy>(at).key = placed.carries; ++enemycol; break;
     case piece::boss:          spawn<enemy>(at, rank::boss); ++enemycol; break;

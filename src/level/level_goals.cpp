@@ -37,6 +37,8 @@ void maze_ctrl::on_scene_start() {
 void maze_ctrl::on_step() {
   if (stage().in_scene(scene::challenge)) {
     if (!stage().exists<message>()) watch_challenge();
+    // Also under the hatch's question, as stepping onto the hatch may be what has made room for it.
+    if (prize_due_) bring_prize();
   } else if (enemycol == 0) {
     enemycol = level_done;
     spawn<gui_slotmachin>(pos);
@@ -45,7 +47,6 @@ void maze_ctrl::on_step() {
 
 void maze_ctrl::watch_challenge() {
   if (outcome_ == challenge_outcome::open && goal_reached()) win_challenge();
-  if (prize_due_) bring_prize();
   if (under(challenge_twist::countdown)) run_countdown();
 }
 

@@ -99,7 +99,6 @@ class maze_ctrl final : public level_entity {
 
   // level_build.cpp
   void lay_tiles();
-  void create_hero(vec2 at);
   void create(const placement& placed);
 
   // level_taps.cpp

@@ -2,6 +2,7 @@
 #include "dungeon/banners.h"
 #include "dungeon/item_find.h"
 #include "dungeon/luck.h"
+#include "dungeon/sunduk.h"
 #include "dungeon/zabluda.h"
 #include "hero/effect_bolvan.h"
 #include "hero/status.h"
@@ -210,6 +211,17 @@ TEST_F(bodies, a_released_puppet_is_the_monster_again_with_its_wounds_and_its_ke
   EXPECT_EQ(freed.at, attack);
   EXPECT_TRUE(freed.key);
   EXPECT_EQ(ctrl().enemycol, 1);
+}
+
+TEST_F(bodies, a_puppet_walks_off_a_tile_that_it_shared) {
+  new_hero(demonessa);
+  level({"@.m."});
+  stage.spawn<sunduk>(centre(2, 0));
+  enter(body_puppet);
+  wait(1);
+  tap_tile(3, 0);
+  wait(20);
+  EXPECT_EQ(hero().pos, centre(3, 0));
 }
 
 TEST_F(bodies, a_puppet_that_dies_is_counted_off_without_reward_and_drops_its_key) {

@@ -176,6 +176,28 @@ TEST_F(fight, the_lost_turn_sign_does_not_outlive_the_fight) {
   EXPECT_FALSE(stage.exists<effect_web>());
 }
 
+TEST_F(fight, the_lost_turn_sign_fades_when_his_turn_comes_without_another_strike) {
+  arena({"m@#m"});
+  always_uses(monster(0), sp_frost);
+  wait(60);
+  hero().hide();
+  tap(monster(
+      1));  // Out of his reach, but the tap breaks the fight off until the strike's moment has passed.
+  wait(45);
+  EXPECT_EQ(hero().hod, hod_hero);
+  EXPECT_FALSE(stage.exists<effect_web>());
+}
+
+TEST_F(fight, a_harmless_monster_below_a_fresh_walk_does_not_hide_the_next_one) {
+  arena({"@...m",  //
+         "#m###"});
+  monster(1).give(e_strah);
+  tap_tile(2, 0);
+  wait(5);
+  ASSERT_TRUE(ctrl().compute(centre(3, 0)));
+  wait_until([&] { return hero().obj.is(monster(0)); });
+}
+
 TEST_F(fight, he_can_walk_when_his_foe_is_taken_away_just_after_his_blow) {
   arena({"m@."});
   wait_for_turn();

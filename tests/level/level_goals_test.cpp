@@ -121,6 +121,15 @@ TEST_F(challenge_goals, the_prize_waits_for_a_free_side_and_stands_on_the_grid) 
   EXPECT_EQ(the<sunduk_prize>().pos, centre(0, 0));
 }
 
+TEST_F(challenge_goals, the_prize_is_paid_though_the_only_way_out_of_a_dead_end_is_the_hatch) {
+  level({"@H"}, challenge_treasure_search);
+  const int gold = global.gold;
+  ctrl().treasure = 3;
+  tap_tile(1, 0);
+  wait_until([&] { return stage.exists<message>(); });
+  EXPECT_EQ(global.gold, gold + 30);
+}
+
 TEST_F(challenge_goals, burning_heels_lay_one_trap_on_each_tile_left_behind) {
   level({"@.."}, challenge_burning_heels);
   global.hp = global.maxhp = 1000;
