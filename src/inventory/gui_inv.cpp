@@ -22,8 +22,8 @@ constexpr int repair_hint_flag = 14;
 
 constexpr one_based<vec2, ekip_slots> ekip_centres{
     {{{84, 250}, {192, 250}, {300, 250}, {84, 360}, {192, 360}, {300, 360}}}};
-
-constexpr vec2 ekip_corner(int slot) { return ekip_centres[slot] + inv_icon::box.corner(); }
+constexpr one_based<vec2, ekip_slots> ekip_corners{
+    {{{44, 210}, {152, 210}, {260, 210}, {44, 318}, {152, 318}, {260, 318}}}};
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void gui_inv::on_draw(canvas& out) const {
   face.sprite(sprite::gui_number, page_ - 1, page_dot(page_) - vec2{18, 16});
   draw_figures(face);
   for (int slot = 1; slot <= ekip_slots; ++slot) {
-    if (!global().items[place::ekip(slot)].empty()) face.sprite(sprite::zagluchka, 0, ekip_corner(slot));
+    if (!global().items[place::ekip(slot)].empty()) face.sprite(sprite::zagluchka, 0, ekip_corners[slot]);
   }
   if (sell_ != sell_none) face.sprite(sprite::gui_sell_icon, 0, {416, 651});
   draw_highlights(face);
@@ -126,7 +126,7 @@ void gui_inv::draw_highlights(canvas& out) const {
   if (held == item_zeliy) {
     for (int slot = 1; slot <= quick_slots; ++slot) highlight(quick_slot_centre(slot) - vec2{39, 39});
   }
-  if (slot_for(held) != ekip_none) highlight(ekip_corner(slot_for(held)));
+  if (slot_for(held) != ekip_none) highlight(ekip_corners[slot_for(held)]);
   highlight({374, 610});
 }
 

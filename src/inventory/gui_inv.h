@@ -44,6 +44,9 @@ class gui_inv final : public window {
 
   /// It has slid in, and has icons from now on.
   bool arrived() const { return pos.x == 0; }
+  /// Whether its icons answer the finger. Unlike its buttons they do so under the guide, who teaches
+  /// dragging.
+  bool icons_live() const { return in_front() || stage().is_open(panel::guide); }
   int page() const { return page_; }
   sell_mode sell() const { return sell_; }
   /// Whether there is a merchant who takes such items.

@@ -24,7 +24,7 @@ constexpr double drag_slack = 5;
 
 inv_icon::inv_icon(place of, const item_stack& item) : source(of), made_for_(item) {
   pin_to_view();
-  fixed_box = box;
+  fixed_box = rect::centred(80, 80);
   depth = layer::item_icon;
 }
 
@@ -48,7 +48,7 @@ void inv_icon::on_create() {
 void inv_icon::on_press() {
   if (stale()) return;
   if (const gui_inv* bag = stage().first<gui_inv>()) {
-    if (!bag->in_front()) return;
+    if (!bag->icons_live()) return;
     hold_ = hold_pressed;
     depth = layer::held_item_icon;
     grab_finger();
@@ -69,7 +69,7 @@ void inv_icon::on_step() {
 
 void inv_icon::on_release() {
   const gui_inv* bag = stage().first<gui_inv>();
-  if (hold_ == hold_drag && !stale() && bag != nullptr && bag->in_front()) drop(*bag);
+  if (hold_ == hold_drag && !stale() && bag != nullptr && bag->icons_live()) drop(*bag);
   hold_ = hold_rest;
   depth = layer::item_icon;
   pos = home();

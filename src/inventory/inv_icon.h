@@ -10,8 +10,6 @@ class gui_inv;
 /// quick slot of the closed bag it is pressed to drink. It owns nothing: `item_icons` makes and ends it.
 class inv_icon final : public level_entity {
  public:
-  static constexpr rect box = rect::centred(80, 80);
-
   const place source;
 
   inv_icon(place of, const item_stack& item);

@@ -90,7 +90,7 @@ constexpr auto potions = std::to_array<potion_row>({
     {.id = zeliy_eternal_en, .eternal = characteristic::energy, .flash = fx_mana},
     {.id = zeliy_eternal_in, .eternal = characteristic::intellect, .flash = fx_mana},
     {.id = zeliy_cognition, .act = grant_point, .flash = fx_mana},
-    {.id = zeliy_vampire, .flash = fx_heal},  // All promise.
+    {.id = zeliy_vampire, .flash = fx_heal},  // The immortality that its line promises never comes.
 });
 
 /// One for each worn item that strengthens potions, and one for the necromancer's art.

@@ -164,6 +164,18 @@ TEST_F(bag, nothing_in_it_answers_under_another_window_and_nothing_is_drunk) {
   EXPECT_EQ(global.point, points);
 }
 
+TEST_F(bag, icons_can_be_dragged_while_the_guide_speaks_but_the_buttons_wait) {
+  global.guid.at(chain_inventory) = false;
+  items.add(sword);
+  open_bag();
+  drag(at(first_cell), at(hand));
+  EXPECT_EQ(items[hand].id(), sword);
+  tap(gui_inv::next_page_zone.centre());
+  close_bag();
+  EXPECT_EQ(the<gui_inv>().page(), 1);
+  EXPECT_TRUE(stage.is_open(panel::guide));
+}
+
 TEST_F(bag, the_first_visit_after_loading_offers_the_repair_and_its_hint) {
   global.debug = true;
   global.guid[14] = false;
