@@ -20,10 +20,6 @@ int item_stack::sell_price() const {
   return row != nullptr && row->type == type ? row->sell : 0;
 }
 
-bool belongings::has_special(item_special special) const {
-  return std::ranges::find(spec, special) != spec.end();
-}
-
 const item_stack& belongings::operator[](place where) const {
   if (where.area == place::in_bag) return bag_[where.index];
   return where.area == place::in_quick_slot ? quick_[where.index] : ekip_[where.index];

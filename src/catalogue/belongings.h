@@ -62,15 +62,12 @@ struct saved_item_field {
 
 class belongings {
  public:
-  /// Running sums, never worked out anew: skills and slain bosses add to `atk` and `brn` too, and a borrowed
-  /// body sets some aside. Whoever changes the equipment then updates `maxhp` and `maxmana` if `enp` or
-  /// `inp` moved.
+  /// Running sums, never worked out anew: skills and slain bosses add to `atk` and `brn` too. Whoever
+  /// changes the equipment then updates `maxhp` and `maxmana`, which follow `enp` and `inp`.
   item_bonus sums;
 
-  /// The power of the item in each equipment slot; all `spec_none` while the hero is in a borrowed body.
+  /// The power of the item in each equipment slot.
   one_based<item_special, ekip_slots> spec;
-
-  bool has_special(item_special special) const;
 
   const item_stack& operator[](place where) const;
   const item_stack& worn(ekip_slot slot) const { return ekip_[slot]; }

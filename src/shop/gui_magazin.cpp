@@ -16,7 +16,6 @@ constexpr phrase too_dear{"You have not enough#money.", "У вас не хват
 constexpr phrase no_room{"Inventory is full.", "Инвентарь полон."};
 
 constexpr int purchases_of_a_trader = 10;
-constexpr int disabled_frame = 1;
 constexpr colour dark_brown{49, 15, 1};
 constexpr one_based<double, gui_magazin::goods_slots> price_columns{100, 216, 340};
 
@@ -73,7 +72,7 @@ void gui_magazin::on_release_at(vec2 point) {
 }
 
 void gui_magazin::buy(int slot) {
-  if (cena(slot) > global().gold) {
+  if (!affordable(slot)) {
     message::tell(stage(), too_dear);
     return;
   }
@@ -133,10 +132,10 @@ void gui_magazin::draw_goods(canvas& out, int slot) const {
 void gui_magazin::draw_choice(canvas& out, int slot) const {
   if (!goods(slot).sold_out()) {
     write_goods(out, goods(slot).itm, lang());
-    if (cena(slot) > global().gold) {
-      buy_.draw(out, lang(), disabled_frame);
-    } else {
+    if (affordable(slot)) {
       buy_.draw(out, lang());
+    } else {
+      buy_.draw(out, lang(), buy_disabled);
     }
   }
   out.sprite(sprite::gui_inv_cell, 0, cell_corner(slot));

@@ -27,7 +27,7 @@ class gui_magazin final : public window {
   /// It has grown to its size, and shows the goods.
   bool full_size() const { return look.scale.x == 1; }
   const offer& goods(int slot) const { return torg_->offers[slot]; }
-  /// With the discount that the hero had when it opened.
+  /// The price, with the discount that the hero had when it opened.
   int cena(int slot) const;
   std::optional<int> selected() const { return select_; }
 
@@ -35,6 +35,7 @@ class gui_magazin final : public window {
   struct timer {
     enum { button_up };
   };
+  enum buy_frame { buy_disabled = 1, buy_pressed = 2 };
 
   void on_open() override;
   void on_timer(int /*timer*/) override { buy_.held = false; }
@@ -46,16 +47,17 @@ class gui_magazin final : public window {
   void zoom_to(double factor);
   /// A potion merchant who has sold out is no longer one.
   bool offers_potions() const;
+  bool affordable(int slot) const { return cena(slot) <= global().gold; }
   void buy(int slot);
   void count_purchase() const;
   void draw_goods(canvas& out, int slot) const;
   void draw_choice(canvas& out, int slot) const;
 
   handle<shop> torg_;  ///< The merchant ("torgovets").
-  int skidka_ = 0;
+  int skidka_ = 0;     ///< The discount, in percent.
   std::optional<int> select_;
   double goods_alpha_ = 0;
-  button buy_{buy_zone, {sprite::gui_buy, sprite::gui_buy_ru}, 2};
+  button buy_{buy_zone, {sprite::gui_buy, sprite::gui_buy_ru}, buy_pressed};
 };
 
 }  // namespace mirefall

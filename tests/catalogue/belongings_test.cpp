@@ -120,13 +120,14 @@ TEST_F(carrying, the_last_unit_empties_its_place) {
 
 TEST_F(carrying, a_swap_leaves_the_new_power_and_the_old_item_in_the_cell) {
   items.wear(add(toxic_sword));
-  EXPECT_TRUE(items.has_special(spec_poison));
+  EXPECT_EQ(items.spec[ekip_weapon], spec_poison);
   items.put(4, 2, small_cudgel);
   items.wear(place::bag(4, 2));
   EXPECT_EQ(items.spec[ekip_weapon], spec_stun);
   EXPECT_EQ(items.sums, item_bonus{.atk = 10});
   EXPECT_EQ(items[place::bag(4, 2)].id(), toxic_sword);
-  EXPECT_FALSE(items.has_special(spec_poison));
+  items.wear(add(simple_sword));
+  EXPECT_EQ(items.spec[ekip_weapon], spec_none);
 }
 
 TEST_F(carrying, every_item_gives_back_what_it_gave) {
