@@ -105,9 +105,10 @@ void inv_icon::on_draw(canvas& out) const {
   if (pos == home()) out.sprite(sprite::zagluchka, 1, bounds().corner());
   level_entity::on_draw(out);
   if (bag == nullptr && !drinking_allowed()) out.sprite(sprite::worldmap_point, 0, pos);
-  if (piles_up(type()))
-    out.text(number_text(stack().count), pos + vec2{28, -38},
-             {.font = &font::font1, .alignment = align::centre});
+  if (piles_up(type())) {
+    out.shadowed_text(number_text(stack().count), pos + vec2{28, -38},
+                      {.font = &font::font1, .alignment = align::centre}, ink::black, {-1, 1});
+  }
   if (held()) draw_scroll(out);
   if (bag != nullptr && bag->buys(type())) draw_price(out);
 }
