@@ -4,6 +4,7 @@
 
 #include "core/arithmetic.h"
 #include "media/fonts.h"
+#include "media/inks.h"
 #include "media/sounds.h"
 
 namespace mirefall {
@@ -17,7 +18,6 @@ enum button_frame { button_up, button_disabled, button_pressed };
 
 constexpr button raise_button{gui_karti::raise_zone, {sprite::gui_raise, sprite::gui_raise_ru}};
 constexpr button lower_button{gui_karti::lower_zone, {sprite::gui_reduce, sprite::gui_reduce_ru}};
-constexpr colour figure_ink{49, 15, 1};
 
 }  // namespace
 
@@ -156,11 +156,11 @@ void gui_karti::on_draw(canvas& out) const {
   window::on_draw(out);
   canvas face = out.from(pos);
   face.text(number_text(stavka_), {240, 347},
-            {.font = &font::font3, .alignment = align::centre, .fill = figure_ink});
+            {.font = &font::font3, .alignment = align::centre, .fill = ink::dark_brown});
   draw_button(face, raise_button, stake_button::raise, can_raise());
   draw_button(face, lower_button, stake_button::lower, can_lower());
   face.sprite(sprite::gui_money, lang(), {240, 630});
-  face.text(number_text(global().gold), {310, 612}, {.font = &font::font3, .fill = figure_ink});
+  face.text(number_text(global().gold), {310, 612}, {.font = &font::font3, .fill = ink::dark_brown});
 }
 
 /// While one button is pending, the other is out of sight unless it is disabled.

@@ -6,6 +6,7 @@
 #include "core/item_writing.h"
 #include "core/message.h"
 #include "inventory/gui_inv.h"
+#include "media/inks.h"
 #include "media/sounds.h"
 #include "shop/goods_panel.h"
 
@@ -16,7 +17,6 @@ constexpr phrase too_dear{"You have not enough#money.", "У вас не хват
 constexpr phrase no_room{"Inventory is full.", "Инвентарь полон."};
 
 constexpr int purchases_of_a_trader = 10;
-constexpr colour dark_brown{49, 15, 1};
 constexpr one_based<double, gui_magazin::goods_slots> price_columns{100, 216, 340};
 
 constexpr vec2 cell_corner(int slot) { return {-52.0 + 114 * slot, 160}; }
@@ -111,7 +111,7 @@ void gui_magazin::on_draw(canvas& out) const {
   }
   if (offers_potions()) face.sprite(sprite::gui_poisonshop, lang(), {54, 50});
   face.sprite(sprite::gui_money, lang(), {140, 550});
-  face.text(number_text(global().gold), {210, 532}, {.font = &font::font3, .fill = dark_brown});
+  face.text(number_text(global().gold), {210, 532}, {.font = &font::font3, .fill = ink::dark_brown});
   face.sprite(sprite::gui_sell, lang(), sell_zone.centre());
   if (select_) draw_choice(face, *select_);
 }
@@ -125,7 +125,7 @@ void gui_magazin::draw_goods(canvas& out, int slot) const {
 
   text_style style{.font = &font::font1, .alignment = align::centre};
   if (is_potion(shown)) out.text(number_text(shown.col), cell + vec2{65, 54}, style);
-  style.fill = dark_brown;
+  style.fill = ink::dark_brown;
   out.text(number_text(cena(slot)), {price_columns[slot], 254}, style);
 }
 

@@ -147,7 +147,7 @@ void gui_prokach::draw_info(canvas& out, node_place place) const {
 
 void gui_prokach::draw_hero(canvas& out) const {
   const global_controll& hero = global();
-  out.text(points_caption[lang()], {414, 114}, centred(font::font2, {49, 15, 1}));
+  out.text(points_caption[lang()], {414, 114}, centred(font::font2, ink::dark_brown));
   out.text(std::to_string(hero.point), {414, 130}, centred(font::font3, {3, 87, 11}));
   out.text(std::string(level_caption[lang()]) + std::to_string(hero.level), {414, 84},
            centred(font::font1, {102, 14, 20}));
