@@ -24,6 +24,9 @@ struct worded_sprite : bilingual<const sprite_sheet*> {
       : bilingual{&in_english, &in_russian} {}
 };
 
+/// The frames of a button that can be disabled.
+enum button_frame { button_up, button_disabled, button_pressed };
+
 /// A control of a window, measured from the window's position. Its owner decides when it acts: at `press`,
 /// at `release`, or some frames later with `take`.
 struct button {

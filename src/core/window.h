@@ -7,6 +7,9 @@
 
 namespace mirefall {
 
+/// How fast the windows that slide in from a side do so, in pixels a frame.
+inline constexpr double window_slide_speed = 24;
+
 /// What a window's opening does to the hero.
 enum class hero_hold { none, hold, hold_and_stop };
 

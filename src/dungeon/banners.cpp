@@ -13,6 +13,10 @@ namespace mirefall {
 namespace {
 
 constexpr vec2 banner_start{view_width / 2.0, 300};
+/// A banner in full sight gains one part in so many of its height each frame.
+constexpr double rise_inertia = 20;
+/// The opacity up to which it sparkles.
+constexpr double sparkles_until = 0.2;
 
 constexpr one_based<achievement, dungeon_count> full_set_awards{
     achiv_five_damned_rock, achiv_five_dark_forest, achiv_five_grim_castle};
@@ -30,11 +34,11 @@ void banner_rise::step(game_entity& banner) {
   // One that waits beyond the top for a popup must not run off to infinity.
   if (out_of_sight()) return;
   approach(banner.look.alpha, 1, 0.05);
-  height_ += banner.look.alpha * height_ / 20;
+  height_ += banner.look.alpha * height_ / rise_inertia;
   banner.pos = banner_start - vec2{0, height_};
 
   game_world& stage = banner.stage();
-  if (banner.look.alpha < 0.2)
+  if (banner.look.alpha < sparkles_until)
     stage.scatter(stage.global.particles.start, banner.scene_pos() + vec2{0, 10}, {216, 10}, 10);
 }
 

@@ -10,6 +10,8 @@
 namespace mirefall {
 namespace {
 
+constexpr int splinters = 6;
+
 /// A splinter of a barrel, or a leaf of a bush.
 class bochka_oskolki final : public game_entity {
  public:
@@ -60,7 +62,7 @@ void barrel::shatter() {
   const bool bush = frame == barrel_bush;
   play(bush ? sound::kust : sound::bochka);
   destroy();
-  for (int i = 0; i < 6; ++i) spawn<bochka_oskolki>(pos, bush);
+  for (int i = 0; i < splinters; ++i) spawn<bochka_oskolki>(pos, bush);
   stage().burst(presets().oskolki, pos, 20);
   spill();
 }

@@ -76,7 +76,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
 
     {.title = {"Power of illusion", "Под властью иллюзий"},
      .description = {"In this grove nothing is what#it seems. Kill every monster#to break the spell.",
-                     "В этой роще глаза лгут.#Убейте всех чудовищ,#чтобы развеять морок."},
+                     "Эта роща полна видений.#Убейте всех чудовищ,#чтобы развеять морок."},
      .portrait = {&sprite::enemy1, 27},
      .prize = {.potions = {zeliy_healing_salve, zeliy_magic_salve, zeliy_flame_bottle}, .gold = 30},
      .build = {.monsters = 8},
@@ -94,8 +94,8 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .goal = challenge_goal::find_crystals},
 
     {.title = {"Strayed", "Заблудившиеся"},
-     .description = {"Three girls are lost among#robbers. Lead each of them#to the hatch alive.",
-                     "Три девушки заблудились#в разбойничьем лесу.#Доведите их до люка."},
+     .description = {"Three girls are lost in a wood#full of ambushes. Lead each#of them to the hatch alive.",
+                     "Три девушки заблудились,#а в лесу засады. Доведите#их до люка живыми."},
      .portrait = {&sprite::enemy1, 45},
      .prize = {.potions = {zeliy_lightning_bottle, zeliy_lightning_bottle, zeliy_recovery_hp}, .gold = 30},
      .build = {.monsters = {5, 8}, .lost_ones = 3, .ambush_spots = 7},
@@ -103,8 +103,8 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
      .goal = challenge_goal::lead_out_lost_ones},
 
     {.title = titans_title,
-     .description = {"Two titans are trampling the#ancient forest. Slay them#and all who serve them.",
-                     "Два титана топчут лес.#Сразите обоих и всех,#кто им служит."},
+     .description = {"Two titans have seized the#ancient forest. Slay them#and all who serve them.",
+                     "Два титана захватили лес.#Сразите обоих и всех,#кто им служит."},
      .portrait = {&sprite::boss, 6},
      .prize = titans_prize,
      .build = {.bosses = 2},

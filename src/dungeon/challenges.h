@@ -33,7 +33,7 @@ struct challenge_row {
   challenge_prize prize{};
   level_recipe build{};
   std::initializer_list<int> kinds{};  ///< Each of its monsters is one of these.
-  std::optional<int> target{};         ///< But the first of a hunt is of this kind.
+  std::optional<int> target{};         ///< The kind of the one monster that a hunt is for.
   challenge_goal goal = challenge_goal::kill_all;
   challenge_twist twist = challenge_twist::none;
 };

@@ -1,5 +1,8 @@
 #include "dungeon/gui_slotmachin.h"
 
+#include <array>
+#include <optional>
+
 #include "core/arithmetic.h"
 #include "media/sounds.h"
 
@@ -7,11 +10,13 @@ namespace mirefall {
 namespace {
 
 constexpr int symbol_count = reel_hp + 1;
+constexpr int symbols_in_sight = 2;
 constexpr int gold_prize = 10;
 
 // Where symbols are on the reel.
 constexpr double reel_x = 242;
 constexpr double entry_y = 282;
+constexpr std::array<double, symbols_in_sight> starting_ys{324, 436};
 constexpr double stop_y = 420;
 constexpr double resting_y = 424;
 constexpr double exit_y = 478;
@@ -20,7 +25,7 @@ constexpr double exit_y = 478;
 constexpr int full_speed = 16;
 constexpr int creeping_speed = 2;
 
-enum ok_look { ok_up, ok_disabled, ok_pressed };
+constexpr int closing_delay = 5;
 
 /// Slides in with the panel, and goes with it.
 class machine_part : public game_entity {
@@ -135,7 +140,7 @@ void gui_slotmachin::release_reel() {
 
 void gui_slotmachin::on_step() {
   if (slide_ > 0) {
-    approach(slide_, 0, 24);
+    approach(slide_, 0, window_slide_speed);
   } else if (state_ == reel_state::pulled) {
     start_reel();
   } else if (state_ == reel_state::spinning) {
@@ -146,14 +151,13 @@ void gui_slotmachin::on_step() {
 void gui_slotmachin::start_reel() {
   state_ = reel_state::spinning;
   next_symbol_ = dice().integer(reel_mana, reel_hp);
-  let_in_symbol(324);
-  let_in_symbol(436);
+  for (const double y : starting_ys) let_in_symbol(y);
   set_speed(full_speed);
 }
 
 void gui_slotmachin::turn_reel() {
   if (speed_ > creeping_speed) {
-    if (stage().count<gui_slotmachin_item>() >= 2) return;
+    if (stage().count<gui_slotmachin_item>() >= symbols_in_sight) return;
     let_in_symbol(entry_y);
     set_speed(speed_ - 1);
   } else if (last_symbol_->pos.y >= stop_y) {
@@ -193,16 +197,14 @@ void gui_slotmachin::pay(reel_symbol prize) const {
 
 void gui_slotmachin::on_press_at(vec2 point) {
   if (state_ == reel_state::stopped && !running(timer::closing) && ok_zone.hit(point))
-    start(timer::closing, 5);
+    start(timer::closing, closing_delay);
 }
 
 void gui_slotmachin::on_draw(canvas& out) const {
   canvas slid = out.from({-slide_, 0});
   window::on_draw(slid);
-  const ok_look ok = state_ != reel_state::stopped ? ok_disabled
-                     : running(timer::closing)     ? ok_pressed
-                                                   : ok_up;
-  slid.sprite(sprite::gui_ok, ok, ok_zone.corner());
+  const button_frame live = running(timer::closing) ? button_pressed : button_up;
+  slid.sprite(sprite::gui_ok, state_ == reel_state::stopped ? live : button_disabled, ok_zone.corner());
 }
 
 }  // namespace mirefall

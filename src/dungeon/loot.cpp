@@ -42,7 +42,8 @@ void drop_key(const game_entity& source) { drop<key_find>(source); }
 void drop_crystal(const game_entity& source) { drop<value_find>(source, valuable::kristall); }
 
 void drop_carried(const game_entity& source) {
-  source.stage().challenge() == challenge_fairies ? drop_crystal(source) : drop_key(source);
+  if (source.stage().challenge() == challenge_fairies) return drop_crystal(source);
+  drop_key(source);
 }
 
 void drop_treasure(const game_entity& source) { drop<value_find>(source, valuable::treasure); }

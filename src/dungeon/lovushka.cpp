@@ -22,6 +22,11 @@ constexpr one_based<trap_row, dungeon_count> traps{{{
     {&sprite::lovushka2, effect_blood, 4},
 }}};
 
+/// The hero dodges unless a roll up to this beats a roll up to his agility.
+constexpr int trap_quickness = 20;
+constexpr int least_damage = 3;
+constexpr int most_damage = 6;
+
 }  // namespace
 
 void lovushka::on_create() {
@@ -52,7 +57,7 @@ void lovushka::spring() {
     text_up(*this, phrase{"SAVE", "СПАС"});
     return;
   }
-  const int damage = dice().integer(3, 6);
+  const int damage = dice().integer(least_damage, most_damage);
   if (dice().one_in(3)) afflict();
   global().hp -= damage;
   show_damage(*this, damage);
@@ -60,7 +65,7 @@ void lovushka::spring() {
 
 bool lovushka::dodged() const {
   const int nimbleness = dice().integer(0, std::max(global().agility(), 0.0));
-  return nimbleness >= dice().integer(0, 20) || global().knows(vor_traps_detection);
+  return nimbleness >= dice().integer(0, trap_quickness) || global().knows(vor_traps_detection);
 }
 
 void lovushka::afflict() const {

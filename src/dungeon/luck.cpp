@@ -3,12 +3,15 @@
 #include "core/message.h"
 #include "dungeon/exits.h"
 #include "hero/player.h"
+#include "level/maze_ctrl.h"
 
 namespace mirefall {
 namespace {
 
 constexpr one_based<const sprite_sheet*, dungeon_count> pictures{&sprite::luck1, &sprite::luck3,
                                                                  &sprite::luck};
+
+constexpr int question_delay = 5;
 
 constexpr phrase next_level{"Getting down to#the next level?", "Перейти на#следующий уровень?"};
 constexpr phrase finish_quest{"Are you sure you want#to finish the quest?",
@@ -24,7 +27,10 @@ void luck::on_create() {
   depth = layer::ground;
 }
 
-void luck::use() { start(timer::first_own, 5); }
+// A puppet may have been let go on it, and the hero must not be drawn into that monster.
+bool luck::usable() const { return frame == luck_open && !level().grid.blocked(pos); }
+
+void luck::use() { start(timer::first_own, question_delay); }
 
 void luck::on_own_timer() {
   if (!hero().in_own_body()) return;

@@ -13,7 +13,7 @@ class luck final : public dungeon_object {
   luck();
   std::string_view kind() const override { return "luck"; }
 
-  bool usable() const override { return frame == luck_open; }
+  bool usable() const override;
 
   /// Takes back a use whose question has not been asked yet.
   void cancel_question() { cancel(timer::first_own); }

@@ -11,6 +11,10 @@ namespace {
 
 constexpr text_style print{.font = &font::font2, .fill = {60, 55, 50}};
 
+constexpr double portrait_width = 92;
+constexpr double potion_width = 60;
+constexpr double extra_width = 40;
+
 enum reward_icon { icon_coin = 1, icon_point = 2 };
 
 constexpr challenge_layout offer_layout{.portrait = {-128, 18},
@@ -33,12 +37,12 @@ void draw_reward(canvas& out, const challenge_layout& layout, const challenge_pr
 
   for (std::size_t i = 0; i < layout.potions.size(); ++i) {
     const item_id potion = prize.potions.at(prize.shown.at(i));
-    print_picture(out, *find_sheet(potion.sheet)->sprite, potion.frame, layout.potions.at(i), 60);
+    print_picture(out, *find_sheet(potion.sheet)->sprite, potion.frame, layout.potions.at(i), potion_width);
   }
 
   if (prize.gold == 0 && prize.point == 0) return;
   const bool gold = prize.gold > 0;
-  print_picture(out, sprite::gold, gold ? icon_coin : icon_point, layout.extra, 40);
+  print_picture(out, sprite::gold, gold ? icon_coin : icon_point, layout.extra, extra_width);
   out.text(gold ? std::to_string(prize.gold) : "+" + std::to_string(prize.point), layout.extra_amount, print);
 }
 
@@ -68,7 +72,7 @@ void offer_challenges(game_world& stage) {
 void draw_challenge_details(canvas& out, const challenge_layout& layout, challenge_id challenge,
                             chall_state state, language lang) {
   const challenge_row& row = row_of(challenge);
-  print_picture(out, *row.portrait.sheet, row.portrait.frame, layout.portrait, 92);
+  print_picture(out, *row.portrait.sheet, row.portrait.frame, layout.portrait, portrait_width);
   out.text(row.description[lang], layout.description, print);
   draw_reward(out, layout, row.prize, lang);
   draw_level_gate(out, layout.level_gate, offer_level(challenge), state != chall_locked, lang);

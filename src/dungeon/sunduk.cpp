@@ -72,7 +72,7 @@ void sunduk_prize::use() {
   if (frame == chest_locked) return try_keys();
   open_lid();
   drop_item(*this, prize().potions.at(prizes_given_++));
-  if (!emptied()) start(timer::first_own, 30);
+  if (!emptied()) start(timer::first_own, lid_open_frames);
 }
 
 void sunduk_prize::try_keys() {

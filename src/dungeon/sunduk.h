@@ -61,6 +61,8 @@ class sunduk_prize final : public chest {
   std::string_view kind() const override { return "sunduk_prize"; }
 
  private:
+  static constexpr int lid_open_frames = 30;
+
   void use() override;
   bool emptied() const override;
   void on_create() override;

@@ -14,7 +14,6 @@
 namespace mirefall {
 namespace {
 
-constexpr double slide_speed = 24;
 constexpr double dot_reach = 10;
 constexpr double repair_reach = 30;
 /// The tutorial flag of `hint_items_setup`.
@@ -74,7 +73,7 @@ void gui_inv::ask_for_layout() {
 }
 
 void gui_inv::on_step() {
-  if (!arrived() && approach(pos.x, 0, slide_speed)) {
+  if (!arrived() && approach(pos.x, 0, window_slide_speed)) {
     ask_for_layout();
     if (global().debug) stage().show_hint(hint_items_setup);
   }

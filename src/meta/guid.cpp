@@ -10,6 +10,7 @@ namespace {
 constexpr vec2 resting_place{270, 280};
 constexpr double slide_length = 400;
 constexpr double slide_speed = 10;
+constexpr int page_delay = 5;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ bool guid::arrived() const { return pos == resting_place; }
 void guid::on_open() { picture = &sprite::guid; }
 
 void guid::on_press_at(vec2 point) {
-  if (arrived() && next_.press(stage(), point)) start(timer::next, 5);
+  if (arrived() && next_.press(stage(), point)) start(timer::next, page_delay);
 }
 
 void guid::on_timer(int /*timer*/) {

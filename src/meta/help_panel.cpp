@@ -37,6 +37,7 @@ constexpr auto hints = std::to_array<hint_row>({
 // clang-format on
 
 constexpr double bounce_height = 15;
+constexpr int hold_frames = frames_per_second / 2;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void help_panel::on_create() {
   picture = &sprite::help_panel;
   depth = layer::hint;
   stage().hold_hero();
-  stage().free_hero(30);
+  stage().free_hero(hold_frames);
 }
 
 void help_panel::on_step() { bounce_ = bounce_ < bounce_height ? bounce_ + 0.5 : 0; }

@@ -32,7 +32,7 @@ constexpr auto table = std::to_array<lesson>({
      {"Every region has five quests, and#each of them pays a reward. Tap a#"
       "quest to see what it asks of you#and what you stand to gain.",
       "В каждой области пять заданий,#и за каждое положена награда.#"
-      "Коснись задания, чтобы узнать#его условия и что ты получишь."}},
+      "Коснись задания, чтобы узнать,#что нужно сделать и что за это дадут."}},
     {chain_dungeon_info, step_unavailable_quests,
      {"Locked quests will open as you grow#stronger. But keep your true goal#"
       "in mind: on the twenty-fifth level#a dragon is waiting.",
@@ -45,19 +45,21 @@ constexpr auto table = std::to_array<lesson>({
       "Вот мы и на месте. Гляди под ноги!#Коснись свободной клетки пола,#"
       "и ты пойдёшь к ней кратчайшим путём."}},
     {chain_first_level, step_keep_clicking,
-     {"Everything here answers to a touch.#Walk up and tap: a chest to open it,#"
-      "loot to pick it up, a merchant to#trade, a monster to strike it.",
-      "Здесь всё решает касание. Подойди#и нажми: на сундук, чтобы открыть,#"
-      "на добычу, чтобы поднять, на купца,#чтобы торговать, на врага, чтобы бить."}},
+     {"Everything here answers to a touch.#Tap a chest to open it, or loot to#"
+      "pick it up. Stand beside a merchant#and tap to trade, or beside a monster#"
+      "and tap to strike.",
+      "Здесь всё решает касание. Так#открывают сундуки и подбирают#"
+      "добычу. Чтобы торговать с купцом#или ударить врага, встань рядом#"
+      "и коснись его."}},
     {chain_first_level, step_fight_advice,
-     {"Monsters never leave their posts,#but step beside one and it strikes#"
+     {"Monsters seldom leave their posts,#but step beside one and it strikes#"
       "first. Keep an eye on your health,#and try to face them one at a time.",
-      "Монстры не сходят с места, но стоит#встать рядом, и они ударят первыми.#"
+      "Монстры ждут на месте, но стоит#встать рядом — и они ударят первыми.#"
       "Следи за здоровьем и старайся#драться с ними поодиночке."}},
     {chain_first_level, step_six_cells,
      {"The six cells on the bar below hold#your skills. You know one already;#"
       "the others will fill as you learn.",
-      "Шесть ячеек на нижней панели хранят#твои навыки. Один ты уже знаешь,#"
+      "Шесть ячеек на нижней панели хранят#твои навыки. Один у тебя уже есть,#"
       "остальные появятся, когда ты#их изучишь."}},
     {chain_first_level, step_choose_skill,
      {"To use a skill, tap it, then tap#its target. The cells within its#"
@@ -81,13 +83,13 @@ constexpr auto table = std::to_array<lesson>({
      {"That will do for a start. Search#the maze, grow strong and find the#"
       "hatch that leads further down.#Good luck, and come back alive!",
       "Для начала хватит. Исследуй лабиринт,#набирайся сил и ищи люк, ведущий#"
-      "вниз. Удачи, и береги себя!"}},
+      "вниз. Удачи! Береги себя."}},
 
     {chain_first_kill, step_victory,
      {"Your first victory! Every monster#you defeat brings experience. Fill#"
       "the bar at the bottom to gain a level#and a skill point with it.",
       "Первая победа! Каждый поверженный#враг приносит опыт. Заполни полосу#"
-      "внизу, и получишь новый уровень,#а с ним и очко умений."}},
+      "внизу — и получишь новый уровень,#а с ним и очко умений."}},
 
     {chain_locked_chest, step_key,
      {"This chest is locked. One of the#monsters on this level has the key.#"
@@ -102,9 +104,9 @@ constexpr auto table = std::to_array<lesson>({
       "Коснись любой точки, чтобы#отправиться туда."}},
 
     {chain_inventory, step_drag,
-     {"Drag weapons and armor onto their#cells to put them on. Drag potions#"
+     {"Drag weapons and armor onto their#cells to equip them. Drag potions#"
       "to the quick bar at the top, where#you can reach them in a fight.",
-      "Перетащи оружие или броню в нужную#ячейку, чтобы надеть. Зелья клади#"
+      "Перетащи оружие или броню в нужную#ячейку снаряжения. Зелья клади#"
       "на верхнюю панель: там они будут#под рукой даже в бою."}},
     {chain_inventory, step_bin,
      {"Drag what you do not need to the bin.#But think twice: whatever goes in#"

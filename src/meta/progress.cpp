@@ -15,7 +15,6 @@ namespace {
 constexpr phrase found_items{"Found items: ", "Найдено предметов: "};
 constexpr phrase killed_monsters{"Killed monsters: ", "Убито монстров: "};
 
-constexpr double slide_speed = 24;
 constexpr double bar_per_percent = 3.22;
 
 // The list.
@@ -68,7 +67,7 @@ void progress::on_press_at(vec2 point) {
   if (clicked(stage(), close_zone, point)) destroy();
 }
 
-void progress::on_step() { approach(pos.x, 0, slide_speed); }
+void progress::on_step() { approach(pos.x, 0, window_slide_speed); }
 
 void progress::on_draw(canvas& out) const {
   window::on_draw(out);
@@ -127,7 +126,7 @@ void progress_achivment::on_step() {
   const int column = (shown_ - 1) % columns;
   const int row = (shown_ - 1) / columns;
   // The tiles come to rest one step before the panel does.
-  pos = {std::max(panel().pos.x, slide_speed) + 84 + picture->width * column,
+  pos = {std::max(panel().pos.x, window_slide_speed) + 84 + picture->width * column,
          first_row + picture->height * row - thumb_->scrolled()};
   visible = pos.y >= band_top && pos.y <= band_bottom;
 }

@@ -13,11 +13,13 @@
 namespace mirefall {
 namespace {
 
+// The craftsmen refuse in English to everyone.
 constexpr phrase too_few_materials{"Not enough components.", "Not enough components."};
 constexpr phrase no_room{"Inventory is full.", "Inventory is full."};
 
+constexpr int first_russian_frame = 2;
 constexpr double dot_reach = 10;
-constexpr int disabled_frame = 1;
+constexpr int pressed_frames = 10;
 /// Small enough to leave room for the amount beside it.
 constexpr sprite_style material_look{.scale = {0.75, 0.75}};
 constexpr text_style amount_style{.font = &font::font1, .alignment = align::centre, .fill = ink::maroon};
@@ -35,7 +37,7 @@ int gui_craft::affordable(int row) const {
 
 void gui_craft::on_open() {
   picture = &sprite::gui_craft;
-  frame = mode_ + (lang() == russian ? 2 : 0);
+  frame = mode_ + (lang() == russian ? first_russian_frame : 0);
   stage().show_guide(chain_crafting);
 }
 
@@ -64,7 +66,7 @@ void gui_craft::create(int row) {
   }
   if (mode_ == smith_mode) {
     create_.held = true;
-    start(timer::button_up, 10);
+    start(timer::create_up, pressed_frames);
   }
 
   // The result needs its place before the materials are spent, even if that would free a cell.
@@ -92,6 +94,7 @@ void gui_craft::on_step() {
 void gui_craft::on_draw(canvas& out) const {
   window::on_draw(out);
   canvas face = out.from(pos);
+  // The glow lies under the chosen thing, which it would otherwise tint.
   if (chosen_row_) face.sprite(sprite::gui_inv_cell, 0, {44, row_zone(*chosen_row_).top});
   for (int row = 0; row < recipes_per_page; ++row) draw_row(face, row);
   if (chosen_row_) draw_choice(face, *chosen_row_);
@@ -118,7 +121,7 @@ void gui_craft::draw_choice(canvas& out, int row) const {
   if (affordable(row) > 0) {
     create_.draw(out, lang());
   } else {
-    create_.draw(out, lang(), disabled_frame);
+    create_.draw(out, lang(), button_disabled);
   }
 
   const item_id result = recipe_in(row).result;

@@ -33,7 +33,7 @@ class gui_craft final : public window {
 
  private:
   struct timer {
-    enum { button_up };
+    enum { create_up };
   };
   enum class zoom { idle, growing, shrinking };
 
@@ -53,7 +53,7 @@ class gui_craft final : public window {
   craft_mode mode_;
   int page_ = 1;
   std::optional<int> chosen_row_;
-  button create_{create_zone, {sprite::gui_create, sprite::gui_create_ru}, 2};
+  button create_{create_zone, {sprite::gui_create, sprite::gui_create_ru}, button_pressed};
   zoom zoom_ = zoom::idle;
   double zoom_scale_ = 1;
 };

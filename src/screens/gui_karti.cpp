@@ -13,8 +13,13 @@ namespace {
 constexpr int highest_stake = 99;
 constexpr int lucky_streak = 5;
 
+// In frames.
+constexpr int reaction_time = 5;  ///< Before the deal, a change of the stake or the turning of a card.
+constexpr int turning_step = 2;
+constexpr int losing_card_time = 10;
+constexpr int pirate_thinking_time = 30;
+
 enum card_frame { card_back, card_losing, card_safe };
-enum button_frame { button_up, button_disabled, button_pressed };
 
 constexpr button raise_button{gui_karti::raise_zone, {sprite::gui_raise, sprite::gui_raise_ru}};
 constexpr button lower_button{gui_karti::lower_zone, {sprite::gui_reduce, sprite::gui_reduce_ru}};
@@ -36,7 +41,7 @@ void karta::on_press() {
 void karta::turn_over() {
   play(sound::svitok);
   face_down_ = false;
-  start(timer::turn, 5);
+  start(timer::turn, reaction_time);
 }
 
 void karta::lay_face_down() {
@@ -47,14 +52,14 @@ void karta::lay_face_down() {
 
 void karta::on_timer(int timer) {
   if (timer == timer::end_hand) return table_->end_hand();
-  if (face_width_ == 1) return dead ? start(timer::end_hand, 10) : table_->pass_the_move();
+  if (face_width_ == 1) return dead ? start(timer::end_hand, losing_card_time) : table_->pass_the_move();
 
   if (back_width_ > 0) {
     approach(back_width_, 0, 0.1);
   } else {
     approach(face_width_, 1, 0.1);
   }
-  start(timer::turn, 2);
+  start(timer::turn, turning_step);
 }
 
 void karta::on_draw(canvas& out) const {
@@ -64,11 +69,11 @@ void karta::on_draw(canvas& out) const {
 
 void gui_karti::on_open() {
   picture = &sprite::gui_karti;
-  start(timer::deal, 5);
+  start(timer::deal, reaction_time);
 }
 
 void gui_karti::on_press_at(vec2 point) {
-  start(timer::change_stake, 5);
+  start(timer::change_stake, reaction_time);
   if (raise_zone.hit(point)) pending_ = stake_button::raise;
   if (lower_zone.hit(point)) pending_ = stake_button::lower;
   if (clicked(stage(), close_zone, point)) destroy();
@@ -89,7 +94,8 @@ void gui_karti::deal() {
 
 void gui_karti::shuffle() {
   const int losing = dice().integer(0, card_count - 1);
-  for (int n = 0; karta & card : stage().all<karta>()) {
+  int n = 0;
+  for (karta& card : stage().all<karta>()) {
     card.lay_face_down();
     card.dead = n++ == losing;
   }
@@ -128,7 +134,7 @@ void gui_karti::pirate_picks() {
 
 void gui_karti::pass_the_move() {
   hod_ = hod_ == karti_player_card ? karti_pirate : karti_player;
-  if (hod_ == karti_pirate) start(timer::pirate_picks, 30);
+  if (hod_ == karti_pirate) start(timer::pirate_picks, pirate_thinking_time);
 }
 
 void gui_karti::end_hand() {

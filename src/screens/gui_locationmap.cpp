@@ -11,7 +11,6 @@ namespace mirefall {
 namespace {
 
 constexpr vec2 resting_place{1, 100};
-constexpr double slide_speed = 24;
 constexpr double finger_reach = 10;
 constexpr int highlight_frame = 17;
 
@@ -71,7 +70,7 @@ void gui_locationmap::on_step() {
   if (stage().finger_down()) {
     if (const auto held = tile_under(pointer() - pos)) highlighted_ = held;
   }
-  approach(pos.x, resting_place.x, slide_speed);
+  approach(pos.x, resting_place.x, window_slide_speed);
 }
 
 void gui_locationmap::on_draw(canvas& out) const {

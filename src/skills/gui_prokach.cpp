@@ -11,7 +11,6 @@
 namespace mirefall {
 namespace {
 
-constexpr double slide_speed = 24;
 constexpr double node_pitch = 108;
 constexpr double node_radius = 30;
 constexpr double page_button_radius = 15;
@@ -49,7 +48,7 @@ void gui_prokach::on_open() {
 }
 
 void gui_prokach::on_step() {
-  approach(pos.x, resting_place.x, slide_speed);
+  approach(pos.x, resting_place.x, window_slide_speed);
   animation_.step();
 }
 

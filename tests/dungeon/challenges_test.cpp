@@ -7,6 +7,7 @@
 #include "dungeon/sunduk.h"
 #include "hero/status.h"
 #include "support/level_fixture.h"
+#include "support/line_lengths.h"
 
 namespace mirefall {
 namespace {
@@ -14,19 +15,6 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::Le;
-
-/// In letters, not bytes.
-std::vector<int> line_lengths(std::string_view text) {
-  std::vector<int> lengths{0};
-  for (const char byte : text) {
-    if (byte == '#') {
-      lengths.push_back(0);
-    } else if ((byte & 0xC0) != 0x80) {
-      ++lengths.back();
-    }
-  }
-  return lengths;
-}
 
 item_id ring_of_energy() {
   item_id ring{sheet::ring, 0};

@@ -54,6 +54,23 @@ TEST_F(hatch, a_closed_one_is_walked_over) {
   EXPECT_FALSE(stage.modal());
 }
 
+TEST_F(hatch, waits_until_a_puppet_that_was_let_go_on_it_is_slain) {
+  level({"@H.m"});
+  hero().possess(monster());
+  hero().put_at(centre(1, 0));
+  hero().dismiss_body();
+  wait(1);
+  tap(the<luck>());
+  wait(10);
+  EXPECT_EQ(hero().pos, centre(0, 0));
+  EXPECT_FALSE(stage.exists<message>());
+
+  the<enemy>().vanish();
+  tap(the<luck>());
+  wait(10);
+  EXPECT_TRUE(stage.exists<message>());
+}
+
 TEST_F(hatch, going_down_records_the_progress_and_saves_the_hero_with_his_base_values) {
   start_on(dark_forest, 7);
   const double strength = global.at;

@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "dungeon/shop.h"
 #include "frontend/world_map.h"
 #include "hero/hud_buttons.h"
@@ -10,12 +8,15 @@
 #include "shop/gui_magazin.h"
 #include "spells/screen_spell.h"
 #include "support/level_fixture.h"
+#include "support/line_lengths.h"
 
 namespace mirefall {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Le;
 
 class tutorial : public level_test {
  protected:
@@ -56,15 +57,11 @@ class tutorial : public level_test {
 };
 
 TEST_F(tutorial, every_lesson_fits_the_panel) {
-  const auto starts_letter = [](char byte) { return (byte & 0xC0) != 0x80; };
   for (int chain = chain_world_map; chain <= chain_crafting; ++chain) {
     for (const lesson& each : lessons_of(static_cast<guide_chain>(chain))) {
       for (const std::string_view text : {each.text.en, each.text.ru}) {
-        EXPECT_LT(std::ranges::count(text, '#'), 5) << text;
-        std::istringstream lines{std::string(text)};
-        for (std::string line; std::getline(lines, line, '#');) {
-          EXPECT_LE(std::ranges::count_if(line, starts_letter), 38) << line;
-        }
+        EXPECT_LE(line_lengths(text).size(), 5U) << text;
+        EXPECT_THAT(line_lengths(text), Each(Le(38))) << text;
       }
     }
   }
