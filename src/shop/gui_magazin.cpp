@@ -83,7 +83,7 @@ void gui_magazin::buy(int slot) {
   }
   if (stored->area == place::in_quick_slot) {
     buy_.held = true;
-    start(timer::button_up, 10);
+    start(timer::buy_up, 10);
   }
   --torg_->offers[slot].col;
   global().gold -= cena(slot);
@@ -135,7 +135,7 @@ void gui_magazin::draw_choice(canvas& out, int slot) const {
     if (affordable(slot)) {
       buy_.draw(out, lang());
     } else {
-      buy_.draw(out, lang(), buy_disabled);
+      buy_.draw(out, lang(), button_disabled);
     }
   }
   out.sprite(sprite::gui_inv_cell, 0, cell_corner(slot));

@@ -33,9 +33,8 @@ class gui_magazin final : public window {
 
  private:
   struct timer {
-    enum { button_up };
+    enum { buy_up };
   };
-  enum buy_frame { buy_disabled = 1, buy_pressed = 2 };
 
   void on_open() override;
   void on_timer(int /*timer*/) override { buy_.held = false; }
@@ -57,7 +56,7 @@ class gui_magazin final : public window {
   int skidka_ = 0;     ///< The discount, in percent.
   std::optional<int> select_;
   double goods_alpha_ = 0;
-  button buy_{buy_zone, {sprite::gui_buy, sprite::gui_buy_ru}, buy_pressed};
+  button buy_{buy_zone, {sprite::gui_buy, sprite::gui_buy_ru}, button_pressed};
 };
 
 }  // namespace mirefall
