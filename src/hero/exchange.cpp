@@ -39,6 +39,12 @@ void player::notice_fight_end() {
   if (!running(timer::container_lock) && !running(timer::recoil) && !running(timer::next_side)) press = false;
 }
 
+void player::pass_over_vanished_foe() {
+  if (!boy || hod != hod_enemy || !attack || obj || !stop) return;
+  find = true;
+  stop = attack = false;
+}
+
 void player::scan_sides() {
   if (!level().pth && !boy) enstep = 0;
   for (;; ++enstep) {

@@ -68,6 +68,7 @@ void player::on_timer(int which) {
 void player::on_step() {
   watch_charge();
   notice_fight_end();
+  pass_over_vanished_foe();
   depth = -pos.y - 1;
   if (!stop) scan_sides();
   if (strike_is_due() && !take_strike()) return;
