@@ -28,7 +28,8 @@ void note_victory(bot& me) {
 void play_level(bot& me) {
   note_victory(me);
   const player& hero = hero_of(me.stage);
-  if (hero.following() || hero.speed() > 0 || me.global.hp <= 0) return me.finger.wait();
+  const bool moved = std::exchange(me.last_place, hero.pos) != hero.pos;
+  if ((hero.following() && moved) || hero.speed() > 0 || me.global.hp <= 0) return me.finger.wait();
   if (hero.spell != no_spell) return cast_armed(me);
   hero.boy ? fight(me) : explore(me);
 }

@@ -34,6 +34,7 @@ struct bot {
   /// An open challenge of the dungeon that is still worth an attempt, if any.
   challenge_id pending_challenge(dungeon_number dungeon) const;
 
+  vec2 last_place{};  ///< The hero's, at the last move.
   handle<maze_ctrl> known_level{};
   std::set<std::string> chores_done{};  ///< In that level.
 };

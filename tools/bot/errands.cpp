@@ -1,6 +1,9 @@
 #include "bot/errands.h"
 
+#include <algorithm>
+
 #include "bot/bot.h"
+#include "bot/packing.h"
 #include "bot/sight.h"
 #include "dungeon/challenges.h"
 #include "dungeon/chasha.h"
@@ -12,6 +15,7 @@
 #include "dungeon/zabluda.h"
 #include "enemies/enemy.h"
 #include "enemies/razboy_metka.h"
+#include "hero/effect_bolvan.h"
 
 namespace mirefall {
 namespace {
@@ -22,9 +26,15 @@ bool lurks(game_world& stage, const enemy& foe) {
   return stage.all_with_sleepers<razboy_metka>().find(under_it) != nullptr;
 }
 
+/// Wounded and out of potions, it fights only what stands between it and the hatch.
+bool spent(const hero_state& hero) {
+  return hero.hp < hero.maxhp / 2 && hero.items[place::quick(for_health)].empty();
+}
+
 bool wanted(bot& me, const enemy& foe) {
   if (level_of(me.stage).enemycol <= 0 || lurks(me.stage, foe)) return false;
-  if (me.stage.challenge() == no_challenge || foe.key) return true;
+  if (me.stage.challenge() == no_challenge) return foe.is_boss() || !spent(me.global);
+  if (foe.key) return true;
   const challenge_goal goal = row_of(me.stage.challenge()).goal;
   return goal == challenge_goal::kill_all || goal == challenge_goal::lead_out_lost_ones;
 }
@@ -54,25 +64,52 @@ bool wanted(bot& me, const dungeon_object& object) {
   return chalice == nullptr || thirsts_for(me, *chalice);
 }
 
+/// A tile from which a lost girl is in sight, and on which the waiting hero is not in her way.
+std::optional<tile> lookout(game_world& stage, const route_map& routes, const entity& girl) {
+  constexpr rect sight = rect::centred(5 * tile_size, 5 * tile_size);
+  const path_grid& grid = level_of(stage).grid;
+  const auto her_way = grid.route(girl.pos, stage.first<luck>()->pos);
+  std::optional<tile> best;
+  for (const tile at : every_tile) {
+    const vec2 place = at.centre();
+    if (!her_way || !sight.contains(place - girl.pos) || !routes.cost_to(at) || grid.blocked(place)) continue;
+    if (std::ranges::count(*her_way, place) != 0) continue;
+    if (!best || routes.cost_to(at) < routes.cost_to(*best)) best = at;
+  }
+  return best;
+}
+
+errand errand_to(const entity& target) { return {&target, tile::at(target.pos)}; }
+
 }  // namespace
 
-const entity* next_errand(bot& me, const route_map& routes) {
-  const entity* nearest = nullptr;
-  int least_cost = 0;
-  const auto consider = [&](const entity& thing) {
-    const std::optional<int> cost = routes.cost_to(tile::at(thing.pos));
-    if (!cost || (nearest != nullptr && *cost >= least_cost)) return;
-    nearest = &thing;
-    least_cost = *cost;
+errand next_errand(bot& me, const route_map& routes) {
+  errand nearest = errand_to(*me.stage.first<luck>());
+  // A lost girl whose way is barred goes back to the hero.
+  if (const entity* figure =
+          me.stage.all_with_sleepers<effect_bolvan>().find([](const entity&) { return true; }))
+    return routes.cost_to(nearest.spot) ? nearest : errand_to(*figure);
+
+  std::optional<int> least_cost;
+  const auto consider = [&](const errand& candidate) {
+    const std::optional<int> cost = routes.cost_to(candidate.spot);
+    if (!cost || (least_cost && cost >= least_cost)) return;
+    nearest = candidate;
+    least_cost = cost;
   };
   for (const bag_find& item : me.stage.all_with_sleepers<bag_find>()) {
-    if (item.up) consider(item);
+    if (item.up) consider(errand_to(item));
   }
   for (const dungeon_object& object : me.stage.all_with_sleepers<dungeon_object>()) {
-    if (wanted(me, object)) consider(object);
+    if (!wanted(me, object)) continue;
+    if (!is_any_of<zabluda>(object)) {
+      consider(errand_to(object));
+    } else if (const auto spot = lookout(me.stage, routes, object)) {
+      consider({&object, *spot});
+    }
   }
   for (const enemy& foe : me.stage.all_with_sleepers<enemy>()) {
-    if (wanted(me, foe)) consider(foe);
+    if (wanted(me, foe)) consider(errand_to(foe));
   }
   return nearest;
 }

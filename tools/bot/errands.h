@@ -9,8 +9,13 @@ namespace mirefall {
 
 struct bot;
 
-/// The nearest thing that is still to be killed, used or picked up; null once only the hatch is left.
-const entity* next_errand(bot& me, const route_map& routes);
+struct errand {
+  const entity* target = nullptr;
+  tile spot;  ///< Where to walk for it.
+};
+
+/// The nearest thing that is still to be killed, used or picked up, and last of all the hatch.
+errand next_errand(bot& me, const route_map& routes);
 
 /// The chore of calling on what stays where it is after its use.
 std::string visit_to(const entity& host);

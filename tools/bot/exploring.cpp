@@ -11,6 +11,7 @@
 #include "dungeon/luck.h"
 #include "dungeon/shop.h"
 #include "dungeon/sunduk.h"
+#include "dungeon/zabluda.h"
 #include "enemies/enemy.h"
 #include "hero/hud_buttons.h"
 #include "hero/player.h"
@@ -42,11 +43,6 @@ bool gifts_on_their_way(game_world& stage) {
   return stage.all<item_find>().find(rising) != nullptr || stage.all<sunduk_prize>().find(giving) != nullptr;
 }
 
-const entity& destination(bot& me, const route_map& routes) {
-  const entity* errand = hero_of(me.stage).in_own_body() ? next_errand(me, routes) : nullptr;
-  return errand != nullptr ? *errand : *me.stage.first<luck>();
-}
-
 template <class Button>
 bool open(bot& me) {
   me.finger.tap(*me.stage.first<Button>());
@@ -56,7 +52,7 @@ bool open(bot& me) {
 /// True if there was something to do.
 bool look_after_hero(bot& me) {
   const bool rests = me.global.dunge % levels_between_pauses == 1 && me.stage.in_scene(scene::mazeroom);
-  if ((me.once("pause") && (rests || due_on_world_map(me)))) {
+  if (me.once("pause") && (rests || due_on_world_map(me))) {
     me.finger.tap(slot::pause_zone.centre());
     return true;
   }
@@ -87,17 +83,18 @@ void step_off(bot& me) {
 
 void run_errand(bot& me) {
   const route_map routes(me.stage);
-  const entity& goal = destination(me, routes);
-  const std::vector<tile> leg = routes.first_leg(tile::at(goal.pos));
+  const errand next = next_errand(me, routes);
+  const entity& goal = *next.target;
+  const std::vector<tile> leg = routes.first_leg(next.spot);
   const bool in_own_body = hero_of(me.stage).in_own_body();
 
   if (is_any_of<luck>(goal) && in_own_body && gifts_on_their_way(me.stage)) return me.finger.wait(5);
   const bool buried = me.stage.at_point<enemy>(goal.pos) != nullptr;
   if (is_any_of<bag_find>(goal) && in_sight(me.stage, goal.pos) && !buried) return me.finger.tap(goal);
-  if (leg.empty()) return step_off(me);
+  if (leg.empty()) return is_any_of<zabluda>(goal) ? me.finger.tap(goal) : step_off(me);
   if (leg.size() >= long_walk && in_own_body && me.once("travel"))
     return me.finger.tap(*me.stage.first<gui_map>());
-  if (leg.size() == 1 && leg.back() == tile::at(goal.pos)) {
+  if (leg.size() == 1 && leg.back() == next.spot) {
     me.deeds.emplace(goal.kind());
     if (is_any_of<shop>(goal)) me.once(visit_to(goal));
   }
@@ -115,7 +112,7 @@ void explore(bot& me) {
 void answer(bot& me, const gui_locationmap& map) {
   if (!map.arrived()) return me.finger.wait();
   const route_map routes(me.stage);
-  const std::vector<tile> leg = routes.first_leg(tile::at(destination(me, routes).pos));
+  const std::vector<tile> leg = routes.first_leg(next_errand(me, routes).spot);
   if (leg.size() < 2) return me.finger.tap(map, gui_locationmap::close_zone);
   me.finger.tap(map.pos + gui_locationmap::hit_point(leg[leg.size() - 2]));
 }

@@ -12,6 +12,8 @@ namespace {
 
 // Shares of the maximum.
 constexpr double low_health = 0.45;
+/// A boss can take more than half of it at one stroke.
+constexpr double low_health_before_boss = 0.75;
 constexpr double low_mana = 0.2;
 
 /// How often it tries one of the rarer potions.
@@ -38,13 +40,17 @@ void fight(bot& me) {
   if (foe == nullptr) return me.finger.wait();
   const std::string dose = "potion " + std::to_string(me.global.killer / kills_per_potion);
   if ((me.once(dose) && drink_potion(me, for_anything_else)) || arm_spell(me)) return;
+  me.deeds.emplace(foe->kind());
   me.finger.tap(*foe);
   me.finger.wait(2);
 }
 
 bool mend_hero(bot& me) {
   const hero_state& hero = me.global;
-  return (hero.hp < low_health * hero.maxhp && drink_potion(me, for_health)) ||
+  const bool boss_near =
+      me.stage.all<enemy>().find([](const enemy& foe) { return foe.is_boss(); }) != nullptr;
+  return (hero.hp < (boss_near ? low_health_before_boss : low_health) * hero.maxhp &&
+          drink_potion(me, for_health)) ||
          (hero.mana < low_mana * hero.maxmana && drink_potion(me, for_mana));
 }
 

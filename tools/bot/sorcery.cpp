@@ -16,6 +16,8 @@ namespace mirefall {
 namespace {
 
 constexpr int kills_per_cast = 4;
+/// It may have missed, or been too weak to kill.
+constexpr int shots_per_kill = 3;
 constexpr int blood_charge_frames = 20;
 /// For a missile to land or a teleport to end.
 constexpr int cast_frames = 25;
@@ -98,8 +100,16 @@ std::optional<vec2> aim(game_world& stage, spell_id spell) {
   }
 }
 
-std::string casting(const bot& me, spell_id spell) {
-  return "cast " + std::to_string(spell) + " " + std::to_string(me.global.killer / kills_per_cast);
+/// The chore that the next cast would be; nothing if the spell has had its share for now.
+std::optional<std::string> next_cast(const bot& me, spell_id spell) {
+  const bool staple = row_of(spell).target == spell_target::monster_in_line || spell == paladin_healing;
+  const int round = me.global.killer / (staple ? 1 : kills_per_cast);
+  for (int shot = 0; shot < (staple ? shots_per_kill : 1); ++shot) {
+    std::string chore =
+        "cast " + std::to_string(spell) + " " + std::to_string(round) + " " + std::to_string(shot);
+    if (!me.done(chore)) return chore;
+  }
+  return std::nullopt;
 }
 
 spell_id maker_of(priziv_body body) {
@@ -114,7 +124,7 @@ bool due(bot& me, const spell_button& button) {
   if (!hero.in_own_body()) return !hero.boy && button.type == maker_of(hero.priziv);
   if (me.global.mana < button.cena) return false;
   if (button.type == demonessa_black_hole && me.stage.exists<black_hole>()) return true;
-  return !me.done(casting(me, button.type)) && aim(me.stage, button.type);
+  return next_cast(me, button.type) && aim(me.stage, button.type);
 }
 
 const spell_button* button_of(game_world& stage, spell_id spell) {
@@ -144,7 +154,9 @@ void cast_armed(bot& me) {
   const spell_id spell = hero_of(me.stage).spell;
   const bool second_step = !hero_of(me.stage).in_own_body() || me.stage.exists<black_hole>();
   const std::optional<vec2> point = aim(me.stage, spell);
-  if (!(me.once(casting(me, spell)) || second_step) || !point) return put_away(me, spell);
+  const std::optional<std::string> chore = next_cast(me, spell);
+  if (chore) me.once(*chore);
+  if (!(chore || second_step) || !point) return put_away(me, spell);
 
   const double mana = me.global.mana;
   if (spell == necromant_blood_magic) {

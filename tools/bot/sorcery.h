@@ -1,5 +1,5 @@
 #pragma once
-// Spells. The bot casts each that it knows every few kills, wherever it finds a target for it.
+// Spells. The bot casts each that it knows every few kills, and missiles more often.
 
 namespace mirefall {
 
