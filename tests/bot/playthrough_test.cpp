@@ -1,0 +1,68 @@
+#include "bot/playthrough.h"
+
+#include <gmock/gmock.h>
+
+#include "bot/invariants.h"
+#include "bot/strong_hero.h"
+#include "core/window.h"
+#include "hero/player.h"
+#include "support/level_fixture.h"
+
+namespace mirefall {
+namespace {
+
+class challenge_by_taps : public testing::TestWithParam<int> {};
+
+TEST_P(challenge_by_taps, is_won_from_the_world_map_and_left_by_the_hatch) {
+  const auto challenge = static_cast<challenge_id>(GetParam());
+  const bot_orders orders{
+      .of = static_cast<hero_class>(challenge % class_count + 1),
+      .dungeon = static_cast<dungeon_number>((challenge - 1) / challenges_per_dungeon + 1)};
+  hero_record hero = strong_hero(orders.of, orders.seed);
+  hero.raise(characteristic::strength, 1000);  // Short fights make a short test.
+  hero.point = 0;
+  hero.chall[challenge] = chall_open;
+  memory_storage files;
+  save_hero(files, hero);
+
+  chall_state state = chall_open;
+  const run_report report = playthrough(files, orders).play([&](game_world& stage) {
+    state = stage.global.chall[challenge];
+    return stage.in_scene(scene::mazeroom) || (state == chall_done && stage.in_scene(scene::map));
+  });
+  EXPECT_EQ(report.end, outcome::reached) << report.trouble;
+  EXPECT_EQ(state, chall_done);
+}
+
+INSTANTIATE_TEST_SUITE_P(every, challenge_by_taps, testing::Range(1, challenge_count + 1));
+
+class invariants : public level_test {
+ protected:
+  invariants() { level({"@..m"}); }
+
+  /// Does some harm that the next check must find, and undoes it.
+  template <class Value>
+  void expect_noticed(Value& member, Value wrong) {
+    const Value right = std::exchange(member, wrong);
+    EXPECT_NE(broken_invariant(stage), std::nullopt);
+    member = right;
+    EXPECT_EQ(broken_invariant(stage), std::nullopt);
+  }
+};
+
+TEST_F(invariants, notice_what_has_gone_wrong) {
+  expect_noticed(hero().pos, tile{0, 1}.centre());
+  expect_noticed(ctrl().enemycol, 2);
+  expect_noticed(global.items.sums.atp, 1);
+  expect_noticed(global.gold, -1);
+
+  path_grid clogged = ctrl().grid;
+  clogged.block(hero().pos);
+  expect_noticed(ctrl().grid, clogged);
+
+  stage.spawn<window_overlay>({});
+  EXPECT_NE(broken_invariant(stage), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mirefall
