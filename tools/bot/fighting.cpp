@@ -12,20 +12,21 @@ namespace {
 
 // Shares of the maximum.
 constexpr double low_health = 0.45;
-/// A boss can take more than half of it at one stroke.
-constexpr double low_health_before_boss = 0.75;
+constexpr double low_health_before_boss = 0.6;
 constexpr double low_mana = 0.2;
 
 /// How often it tries one of the rarer potions.
 constexpr int kills_per_potion = 8;
 
-const enemy* weakest_neighbour(game_world& stage) {
-  const enemy* weakest = nullptr;
+/// Whoever hits hardest. A boss has no end of helpers, so it is never left for last.
+const enemy* worst_neighbour(game_world& stage) {
+  const auto threat = [](const enemy& foe) { return foe.is_boss() ? 4 * foe.at : foe.at; };
+  const enemy* worst = nullptr;
   for (const enemy& foe : stage.all<enemy>()) {
     const bool can_be_struck = foe.beside_hero() && !foe.dead && (foe.gipno == 0 || foe.is_boss());
-    if (can_be_struck && (weakest == nullptr || foe.hp < weakest->hp)) weakest = &foe;
+    if (can_be_struck && (worst == nullptr || threat(foe) > threat(*worst))) worst = &foe;
   }
-  return weakest;
+  return worst;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void fight(bot& me) {
   if (hero.hod != hod_hero) return me.finger.wait();
   // A lost girl can only run.
   if (hero.priziv == body_zabluda) return explore(me);
-  const enemy* foe = weakest_neighbour(me.stage);
+  const enemy* foe = worst_neighbour(me.stage);
   if (foe == nullptr) return me.finger.wait();
   const std::string dose = "potion " + std::to_string(me.global.killer / kills_per_potion);
   if ((me.once(dose) && drink_potion(me, for_anything_else)) || arm_spell(me)) return;
