@@ -14,6 +14,7 @@
 #include "frontend/difficulty_panel.h"
 #include "frontend/dungeon_panel.h"
 #include "inventory/gui_inv.h"
+#include "meta/achiv_sunduk.h"
 #include "meta/guid.h"
 #include "meta/progress.h"
 #include "screens/gui_craft.h"
@@ -89,7 +90,7 @@ bool answer_any_of(bot& me, const window& front) {
 void answer_front_window(bot& me) {
   const window* front = me.stage.all<window>().find([](const window& open) { return open.in_front(); });
   const bool answered =
-      front != nullptr && !me.stage.is_open(panel::achievement) &&
+      front != nullptr && !me.stage.exists<achiv_sunduk>() &&
       answer_any_of<guid, message, superhit_fon, gui_slotmachin, quest_open, gui_pause, gui_options, about_us,
                     progress, dunginfo, difficulty_panel, gui_inv, gui_magazin, gui_craft, gui_karti,
                     gui_prokach, gui_locationmap>(me, *front);
