@@ -327,8 +327,9 @@ void enemy::on_draw(canvas& out) const {
   if (eff == cond_frozen) out.sprite(*pictures.ice, shown, pos);
 
   if (hp > 0 && !has_status(stage(), effect_slepota)) {
-    out.text(std::to_string(false_look && row.passes_for_another ? false_health_ : hp),
-             pos - vec2{0, row.number_height}, {.font = &font::font2, .alignment = align::centre});
+    out.shadowed_text(std::to_string(false_look && row.passes_for_another ? false_health_ : hp),
+                      pos - vec2{0, row.number_height}, {.font = &font::font2, .alignment = align::centre},
+                      ink::black, {1, 1});
   }
   if (dead) out.sprite(*row.ashes, frame, pos, {.alpha = ash_});
 }
