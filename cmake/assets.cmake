@@ -13,16 +13,25 @@ elseif(IS_SYMLINK ${MIREFALL_ASSET_DIR})
   file(REMOVE ${MIREFALL_ASSET_DIR})
 endif()
 
-file(MAKE_DIRECTORY ${MIREFALL_ASSET_DIR}/sprites ${MIREFALL_ASSET_DIR}/fonts ${CMAKE_BINARY_DIR}/sprite_deps)
+set(sheet_dir ${CMAKE_BINARY_DIR}/sheets)
+file(MAKE_DIRECTORY ${sheet_dir} ${MIREFALL_ASSET_DIR}/fonts)
 set(asset_files "")
 
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+add_executable(cut-sheet tools/cut_sheet/main.cpp)
+target_include_directories(cut-sheet PRIVATE src)
+target_link_libraries(cut-sheet PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
+
+# A sheet is rendered whole, then cut into a file per frame.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(render_sprite ${CMAKE_CURRENT_LIST_DIR}/render_sprite.cmake)
 file(GLOB sheets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sprites/*.svg)
 foreach(svg IN LISTS sheets)
   cmake_path(GET svg STEM name)
-  set(png ${MIREFALL_ASSET_DIR}/sprites/${name}.png)
-  set(depfile ${CMAKE_BINARY_DIR}/sprite_deps/${name}.d)
+  set(png ${sheet_dir}/${name}.png)
+  set(depfile ${sheet_dir}/${name}.d)
+  set(frames ${MIREFALL_ASSET_DIR}/sprites/${name})
   add_custom_command(
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DSVG=${svg} -DPNG=${png} -DDEPFILE=${depfile}
@@ -31,7 +40,13 @@ foreach(svg IN LISTS sheets)
     DEPFILE ${depfile}
     COMMENT "Drawing ${name}"
     VERBATIM)
-  list(APPEND asset_files ${png})
+  add_custom_command(
+    OUTPUT ${frames}/0.png
+    COMMAND cut-sheet ${png} ${frames}
+    DEPENDS ${png} cut-sheet
+    COMMENT "Cutting ${name}"
+    VERBATIM)
+  list(APPEND asset_files ${frames}/0.png)
 endforeach()
 
 # Copies an installed font under the name that src/media/fonts.h knows it by.

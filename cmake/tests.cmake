@@ -33,7 +33,7 @@ mirefall_test_shards(mirefall-tests 6)
 
 add_executable(mirefall-asset-tests ${asset_tests})
 target_link_libraries(mirefall-asset-tests PRIVATE mirefall_test_support mirefall_drive)
-set_source_files_properties(tests/assets/sprites_test.cpp PROPERTIES
-                            COMPILE_DEFINITIONS MIREFALL_SHEET_SOURCES="${PROJECT_SOURCE_DIR}/assets/sprites")
+set_source_files_properties(tests/assets/panel_texts_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS MIREFALL_GAME_SOURCES="${PROJECT_SOURCE_DIR}/src")
 add_dependencies(mirefall-asset-tests mirefall_assets)
 mirefall_test_shards(mirefall-asset-tests 2)

@@ -1,5 +1,5 @@
 // Every picture of the game. A row `SPRITE(name, frames, width, height, origin)` in `sprites/*.def`
-// gives `sprite::name`, drawn in `assets/sprites/name.svg`.
+// gives `sprite::name`, drawn in `assets/sprites/name.svg`: its frames in a grid, row by row.
 #pragma once
 
 #include <array>

@@ -7,7 +7,7 @@
 
 namespace mirefall {
 
-/// `sprites/<name>.png`: equal frames in a grid, row by row, as many to a row as the image is wide.
+/// Equal frames, each in a file of its own: `sprites/<name>/<frame>.png`.
 struct sprite_sheet {
   std::string_view name;
   int frames = 1;

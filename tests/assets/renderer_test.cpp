@@ -28,14 +28,17 @@ class rendering : public testing::Test {
   renderer painter{asset_folder(root), 0};
 
   rendering() {
-    std::array<pixel, 12> sheet{0x80ffffff, 0, 0, 0xffff0000, 0xff00ff00, 0xff0000ff,
-                                0,          0, 0, 0xffffffff, 0,          0};
-    const surface_ptr image(
-        SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), 6, 2, 32, 24, SDL_PIXELFORMAT_ARGB8888));
-    fs::create_directories(root / "sprites");
-    IMG_SavePNG(image.get(), (root / "sprites/flag.png").c_str());
+    fs::create_directories(root / "sprites/flag");
+    save("0.png", {0x80ffffff, 0, 0, 0, 0, 0});
+    save("1.png", {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff, 0, 0});
   }
   ~rendering() override { fs::remove_all(root); }
+
+  void save(const char* name, std::array<pixel, 6> frame) const {
+    const surface_ptr image(
+        SDL_CreateRGBSurfaceWithFormatFrom(frame.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_ARGB8888));
+    IMG_SavePNG(image.get(), (root / "sprites/flag" / name).c_str());
+  }
 
   /// The view's top-left 4 x 4 pixels, with '?' for a mixed colour.
   std::string corner(const sprite_command& sprite) {
@@ -90,18 +93,18 @@ TEST_F(rendering, no_placement_reaches_outside_its_pixels) {
   EXPECT_EQ(painter.picture().at(view_width - 1, view_height - 1), ink::navy);
 }
 
-TEST_F(rendering, an_unchanged_list_is_skipped_and_unused_sheets_are_dropped) {
+TEST_F(rendering, an_unchanged_list_is_skipped_and_unused_frames_are_dropped) {
   const draw_list both{sprite_command{&flag}, sprite_command{&twin}};
   EXPECT_TRUE(painter.render(both));
   EXPECT_FALSE(painter.render(both));
-  const std::size_t two_sheets = painter.sheet_bytes();
+  const std::size_t two_frames = painter.frame_bytes();
   EXPECT_TRUE(painter.render({sprite_command{&twin}}));
-  EXPECT_EQ(2 * painter.sheet_bytes(), two_sheets);
+  EXPECT_EQ(2 * painter.frame_bytes(), two_frames);
 }
 
 TEST_F(rendering, a_missing_sheet_is_named) {
   EXPECT_THAT([&] { painter.render({sprite_command{&absent}}); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("absent.png")));
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("absent/0.png")));
 }
 
 TEST(typesetting, lines_break_at_marks_and_at_the_last_space_that_fits) {

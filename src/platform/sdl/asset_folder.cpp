@@ -16,8 +16,8 @@ asset_folder asset_folder::locate() {
   throw std::runtime_error("cannot find the assets in " + beside.string() + " or " + installed.string());
 }
 
-fs::path asset_folder::file_of(const sprite_sheet& sheet) const {
-  return (root_ / "sprites" / sheet.name) += ".png";
+fs::path asset_folder::file_of(const sprite_sheet& sheet, int frame) const {
+  return (root_ / "sprites" / sheet.name / std::to_string(frame)) += ".png";
 }
 
 fs::path asset_folder::file_of(const font_face& font) const { return root_ / "fonts" / font.file; }

@@ -14,7 +14,7 @@ class asset_folder {
   /// The folder beside the executable or, once installed, in the data folder. Throws if there is none.
   static asset_folder locate();
 
-  std::filesystem::path file_of(const sprite_sheet& sheet) const;
+  std::filesystem::path file_of(const sprite_sheet& sheet, int frame = 0) const;
   std::filesystem::path file_of(const font_face& font) const;
   std::filesystem::path file_of(const sound_clip& clip) const;
 

@@ -29,9 +29,11 @@ pixel average(pixel a, pixel b, pixel c, pixel d) {
 
 }  // namespace
 
-bitmap::bitmap(const SDL_Surface& surface, int left, int top, int width, int height) {
+bitmap::bitmap(const SDL_Surface& surface) {
+  const int width = surface.w;
+  const int height = surface.h;
   const auto source = [&](int y) {
-    return static_cast<const pixel*>(surface.pixels) + std::ptrdiff_t{top + y} * (surface.pitch / 4) + left;
+    return static_cast<const pixel*>(surface.pixels) + std::ptrdiff_t{y} * (surface.pitch / 4);
   };
 
   // One transparent pixel of each margin stays, so that scaled and turned edges fade out.

@@ -17,8 +17,8 @@ using pixel = std::uint32_t;
 class bitmap {
  public:
   bitmap() = default;
-  /// Cuts an area out of a 32-bit surface with straight alpha, in ARGB or ABGR order.
-  bitmap(const SDL_Surface& surface, int left, int top, int width, int height);
+  /// From a 32-bit surface with straight alpha, in ARGB or ABGR order.
+  explicit bitmap(const SDL_Surface& surface);
 
   bool blank() const { return pixels_.empty(); }
   int width() const { return width_; }

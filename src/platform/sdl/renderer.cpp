@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t text_budget = std::size_t{2} << 20;
 
-/// Sheets come and go by the megabyte, and the allocator would otherwise sit on the holes that they leave.
+/// Pictures come and go by the megabyte, and the allocator would otherwise sit on the holes that they leave.
 void hand_back_free_memory() {
 #ifdef __GLIBC__
   malloc_trim(0);
@@ -22,26 +22,17 @@ void hand_back_free_memory() {
 
 }  // namespace
 
-std::vector<bitmap> load_frames(const asset_folder& assets, const sprite_sheet& sheet) {
-  const std::string file = assets.file_of(sheet).string();
+bitmap load_frame(const asset_folder& assets, const sprite_sheet& sheet, int frame) {
+  const std::string file = assets.file_of(sheet, frame).string();
   surface_ptr image(checked(IMG_Load(file.c_str()), "load " + file));
   if (image->format->format != SDL_PIXELFORMAT_ABGR8888) {
     image.reset(checked(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0), "load " + file));
   }
-
-  const int columns = image->w / sheet.width;
-  if (columns * (image->h / sheet.height) < sheet.frames) throw std::runtime_error(file + " lacks frames");
-  std::vector<bitmap> frames;
-  frames.reserve(sheet.frames);
-  for (int i = 0; i < sheet.frames; ++i) {
-    frames.emplace_back(*image, i % columns * sheet.width, i / columns * sheet.height, sheet.width,
-                        sheet.height);
-  }
-  return frames;
+  return bitmap(*image);
 }
 
-renderer::renderer(const asset_folder& assets, std::size_t sheet_budget)
-    : assets_(assets), typesetter_(assets), sheets_(sheet_budget), texts_(text_budget) {}
+renderer::renderer(const asset_folder& assets, std::size_t frame_budget)
+    : assets_(assets), typesetter_(assets), frames_(frame_budget), texts_(text_budget) {}
 
 bool renderer::render(const draw_list& list) {
   if (list == drawn_) return false;
@@ -49,7 +40,7 @@ bool renderer::render(const draw_list& list) {
   picture_.clear();
   for (const draw_command& command : list) std::visit([this](const auto& each) { draw(each); }, command);
   drawn_ = list;
-  if (sheets_.end_picture()) hand_back_free_memory();
+  if (frames_.end_picture()) hand_back_free_memory();
   texts_.end_picture();
   return true;
 }
@@ -70,7 +61,12 @@ void renderer::save_png(const std::filesystem::path& file) const {
 
 void renderer::draw(const sprite_command& sprite) {
   const sprite_sheet& sheet = *sprite.sheet;
-  const bitmap& frame = sheets_.get(&sheet, [&] { return load_frames(assets_, sheet); }).at(sprite.frame);
+  const auto load = [&] {
+    std::vector<bitmap> one;
+    one.push_back(load_frame(assets_, sheet, sprite.frame));
+    return one;
+  };
+  const bitmap& frame = frames_.get({&sheet, sprite.frame}, load).front();
   const vec2 origin = sprite.part ? sprite.part->corner() : sheet.origin;
   picture_.draw(frame, sprite.part.value_or(frame.area()), origin, sprite.at, sprite.style);
 }

@@ -12,16 +12,16 @@
 
 namespace mirefall {
 
-/// The frames of a sheet. Throws if its file is missing, damaged or too small for them.
-std::vector<bitmap> load_frames(const asset_folder& assets, const sprite_sheet& sheet);
+/// Throws if its file is missing or damaged.
+bitmap load_frame(const asset_folder& assets, const sprite_sheet& sheet, int frame);
 
 /// Turns drawing lists into pixels. It needs no display: the window only shows what it made.
 class renderer {
  public:
-  /// Sheets load on first use; past this many bytes the longest unused are dropped.
-  static constexpr std::size_t default_sheet_budget = std::size_t{16} << 20;
+  /// Frames load on first use; past this many bytes the longest unused are dropped.
+  static constexpr std::size_t default_frame_budget = std::size_t{16} << 20;
 
-  explicit renderer(const asset_folder& assets, std::size_t sheet_budget = default_sheet_budget);
+  explicit renderer(const asset_folder& assets, std::size_t frame_budget = default_frame_budget);
 
   /// Does nothing, and says so with false, if the list is the one it drew last.
   bool render(const draw_list& list);
@@ -29,7 +29,7 @@ class renderer {
   const framebuffer& picture() const { return picture_; }
   void save_png(const std::filesystem::path& file) const;
 
-  std::size_t sheet_bytes() const { return sheets_.bytes(); }
+  std::size_t frame_bytes() const { return frames_.bytes(); }
 
  private:
   /// All that shapes a text's letters: words, font name, alignment, line pitch and wrapping width.
@@ -41,7 +41,7 @@ class renderer {
 
   asset_folder assets_;
   typesetter typesetter_;
-  bitmap_cache<const sprite_sheet*> sheets_;
+  bitmap_cache<std::pair<const sprite_sheet*, int>> frames_;
   bitmap_cache<text_key> texts_;
   framebuffer picture_;
   draw_list drawn_;

@@ -106,7 +106,7 @@ std::vector<bitmap> typesetter::draw(std::string_view text, const text_style& st
     if (line.box.empty()) continue;
     const surface_ptr letters(
         checked(TTF_RenderUTF8_Blended(font, line.text.c_str(), {255, 255, 255, 255}), "draw a text"));
-    drawn.emplace_back(*letters, 0, 0, letters->w, letters->h).shift({line.box.left, line.box.top - rise});
+    drawn.emplace_back(*letters).shift({line.box.left, line.box.top - rise});
   }
   return drawn;
 }
