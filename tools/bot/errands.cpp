@@ -98,7 +98,7 @@ errand next_errand(bot& me, const route_map& routes) {
     least_cost = cost;
   };
   for (const bag_find& item : me.stage.all_with_sleepers<bag_find>()) {
-    if (item.up) consider(errand_to(item));
+    if (item.up && !me.done(visit_to(item))) consider(errand_to(item));
   }
   for (const dungeon_object& object : me.stage.all_with_sleepers<dungeon_object>()) {
     if (!wanted(me, object)) continue;

@@ -81,6 +81,12 @@ void step_off(bot& me) {
   spot ? me.finger.tap(me.finger.in_view(*spot + bare_floor)) : me.finger.wait();
 }
 
+/// What lies under a merchant gets one try: from beside him, the tap is his.
+void pick_up(bot& me, const entity& item) {
+  if (me.stage.at_point<shop>(item.pos) != nullptr) me.once(visit_to(item));
+  me.finger.tap(item);
+}
+
 void run_errand(bot& me) {
   const route_map routes(me.stage);
   const errand next = next_errand(me, routes);
@@ -90,7 +96,7 @@ void run_errand(bot& me) {
 
   if (is_any_of<luck>(goal) && in_own_body && gifts_on_their_way(me.stage)) return me.finger.wait(5);
   const bool buried = me.stage.at_point<enemy>(goal.pos) != nullptr;
-  if (is_any_of<bag_find>(goal) && in_sight(me.stage, goal.pos) && !buried) return me.finger.tap(goal);
+  if (is_any_of<bag_find>(goal) && in_sight(me.stage, goal.pos) && !buried) return pick_up(me, goal);
   if (leg.empty()) return is_any_of<zabluda>(goal) ? me.finger.tap(goal) : step_off(me);
   if (leg.size() >= long_walk && in_own_body && me.once("travel"))
     return me.finger.tap(*me.stage.first<gui_map>());

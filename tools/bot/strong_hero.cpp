@@ -11,7 +11,7 @@ hero_record strong_hero(hero_class of, std::uint64_t seed) {
   hero.skills = skill_grid::lay_out(dice);
   apply_class_template(hero, of);
 
-  hero.raise(characteristic::strength, 60);
+  hero.raise(characteristic::strength, 130);
   hero.raise(characteristic::durability, 60);
   hero.raise(characteristic::energy, 300);
   hero.raise(characteristic::intellect, 60);
