@@ -133,7 +133,8 @@ void screen_spell::lift() {
   if (!approach(look.alpha, 0, row_.fade_step)) return;
 
   const player& caster = hero_of(stage());
-  if (caster.boy && caster.obj && caster.obj->hp > 0) caster.obj->reply();
+  // One that has teleported him away sleeps, and its reply would never come.
+  if (caster.boy && caster.obj && caster.obj->awake() && caster.obj->hp > 0) caster.obj->reply();
   destroy();
 }
 

@@ -181,5 +181,14 @@ TEST_F(projectiles, a_screen_spell_in_a_fight_hands_the_turn_back) {
   await_turn();
 }
 
+TEST_F(projectiles, a_screen_spell_waits_for_no_reply_from_a_monster_out_of_view) {
+  begin(vor_blow_of_the_shadows, {"m@.......m"});
+  await_turn();
+  hero().obj = monster(1);
+  cast(vor_blow_of_the_shadows, 1, 0);
+  wait_until([&] { return !stage.modal(); });
+  EXPECT_EQ(hero().hod, hod_hero);
+}
+
 }  // namespace
 }  // namespace mirefall
