@@ -46,13 +46,14 @@ void draw_reward(canvas& out, const challenge_layout& layout, const challenge_pr
   out.text(gold ? std::to_string(prize.gold) : "+" + std::to_string(prize.point), layout.extra_amount, print);
 }
 
-void draw_level_gate(canvas& out, vec2 at, int level, bool passed, language lang) {
+void draw_level_gate(canvas& out, const challenge_layout& layout, int level, bool passed, language lang) {
+  const vec2 at = layout.level_gate;
   constexpr phrase demand{"To perform the job your level#should be above ",
                           "Ваш уровень должен#быть больше "};
   out.text(std::string(demand[lang]) + std::to_string(level) + ":", at, print);
 
   // Spaces carry the verdict past the colon of the second line.
-  const bilingual<std::size_t> indent{level < 10 ? 26U : 27U, 25};
+  const bilingual<std::size_t> indent{layout.verdict_gives_way && level >= 10 ? 27U : 26U, 25};
   const phrase verdict = passed ? phrase{"YES", "ДА"} : phrase{"NO", "НЕТ"};
   out.text("#" + std::string(indent[lang], ' ') + std::string(verdict[lang]), at + vec2{36, 0},
            {.font = print.font, .fill = passed ? ink::green : ink::red});
@@ -75,7 +76,7 @@ void draw_challenge_details(canvas& out, const challenge_layout& layout, challen
   print_picture(out, *row.portrait.sheet, row.portrait.frame, layout.portrait, portrait_width);
   out.text(row.description[lang], layout.description, print);
   draw_reward(out, layout, row.prize, lang);
-  draw_level_gate(out, layout.level_gate, offer_level(challenge), state != chall_locked, lang);
+  draw_level_gate(out, layout, offer_level(challenge), state != chall_locked, lang);
 }
 
 quest_open::quest_open(challenge_id offered)

@@ -19,6 +19,7 @@ struct challenge_layout {
   vec2 extra;                   ///< The coin or the skill point.
   vec2 extra_amount;
   vec2 level_gate;
+  bool verdict_gives_way = false;  ///< By one space, to a level of two digits; in English only.
 };
 
 /// A challenge's portrait, description, reward and level, as both the offer and the world map show them.

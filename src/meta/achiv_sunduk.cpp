@@ -47,10 +47,8 @@ class achiv_svitok final : public achiv_piece {
   void on_draw(canvas& out) const override {
     achiv_piece::on_draw(out);
     if (!played()) return;
-    const std::string_view title = row_of(won_).scroll_title()[lang()];
-    const bool two_lines = title.find('#') != std::string_view::npos;
     out.shadowed_text(
-        title, pos + vec2{0, two_lines ? -26.0 : -16.0},
+        row_of(won_).scroll_title()[lang()], pos + vec2{0, -26},
         {.font = &font::font1, .alignment = align::centre, .fill = ink::maroon, .alpha = look.alpha},
         ink::parchment, {0, -2});
   }
