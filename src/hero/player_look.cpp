@@ -4,7 +4,7 @@
 
 #include "hero/hud_buttons.h"
 #include "hero/player.h"
-#include "spells/projectiles.h"
+#include "spells/lasting_spells.h"
 
 namespace mirefall {
 namespace {
@@ -39,7 +39,7 @@ int duration_of(hero_effect fx, bool strike_is_near) {
   constexpr int usual = 20;
   switch (fx) {
     case fx_fiery_explosion:
-      return 30;
+      return fiery_explosion::fuse_frames;
     case fx_light_ray:
       return 60;
     case fx_hit:
@@ -112,7 +112,7 @@ void player::end_effect() {
     stage().burst(presets().oglushen, pos - vec2{0, 30}, 1);
     return start(timer::effect_ends, 10);
   }
-  if (std::exchange(fx_, fx_none) == fx_fiery_explosion) fiery_explosion(stage());
+  fx_ = fx_none;
 }
 
 void player::stir_aura() {

@@ -54,6 +54,11 @@ int effect_vihr::roll_damage() const {
   return dice().integer(might - exact_percent(might, 30), might - exact_percent(might, 20));
 }
 
+void fiery_explosion::on_timer(int /*timer*/) {
+  for (const double heading : {0, 90, 180, 270}) hurl_ball(stage(), mag_fiery_explosion, heading);
+  destroy();
+}
+
 void effect_port::on_create() { start(timer::arrives, teleport_frames); }
 
 void effect_port::on_step() {

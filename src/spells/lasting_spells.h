@@ -26,6 +26,23 @@ class effect_vihr final : public level_entity {
   std::size_t sides_swept_ = 0;
 };
 
+/// The mage's explosion as it gathers, before it sends a fireball to each side. The rain of fire over him is
+/// only a look, which a strike or a potion may cut short; the balls fly all the same.
+class fiery_explosion final : public level_entity {
+ public:
+  static constexpr int fuse_frames = 30;
+
+  std::string_view kind() const override { return "fiery_explosion"; }
+
+ private:
+  struct timer {
+    enum { bursts };
+  };
+
+  void on_create() override { start(timer::bursts, fuse_frames); }
+  void on_timer(int timer) override;
+};
+
 /// The mage fades, and comes back at a tile's centre.
 class effect_port final : public level_entity {
  public:

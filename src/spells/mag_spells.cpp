@@ -51,6 +51,7 @@ void silence(cast& tap) {
 
 void explosion(cast& tap) {
   tap.hero.show(fx_fiery_explosion);
+  tap.stage.spawn<fiery_explosion>(tap.hero.pos);
   tap.pay();
 }
 

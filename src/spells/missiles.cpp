@@ -8,7 +8,6 @@
 #include "hero/player.h"
 #include "level/maze_ctrl.h"
 #include "media/sounds.h"
-#include "spells/projectiles.h"
 #include "spells/spell_damage.h"
 
 namespace mirefall {
@@ -190,10 +189,6 @@ void hurl_ball(game_world& stage, spell_id spell, double heading) {
   if (spell == mag_fiery_explosion) power.factor = explosion_factor;
   stage.spawn<magic_ball>(hero_of(stage).pos, spell == mag_frostbolt ? ball_kind::frost : ball_kind::fire,
                           heading, roll_spell_damage(stage.dice, power));
-}
-
-void fiery_explosion(game_world& stage) {
-  for (const double heading : {0, 90, 180, 270}) hurl_ball(stage, mag_fiery_explosion, heading);
 }
 
 }  // namespace mirefall

@@ -18,7 +18,4 @@ void loose_enemy_lightning(enemy& monster);
 /// An arrow at the hero, unless the stone doors are up.
 void shoot_arrow(enemy& archer);
 
-/// Four fireballs from the hero, one to each side.
-void fiery_explosion(game_world& stage);
-
 }  // namespace mirefall

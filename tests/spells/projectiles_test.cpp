@@ -113,6 +113,16 @@ TEST_F(projectiles, lightning_of_potions_items_and_monsters_has_its_own_damage) 
   EXPECT_EQ(global.hp, 50 - 10);
 }
 
+TEST_F(projectiles, every_fiery_explosion_sends_its_four_balls_whatever_befalls_the_mage) {
+  begin(mag_fiery_explosion, {"..m..", ".....", "m.@.m", ".....", "..m.."});
+  cast(mag_fiery_explosion, 2, 2);
+  cast(mag_fiery_explosion, 2, 2);
+  strike_hero(monster());
+
+  EXPECT_EQ(wait_until([&] { return stage.count<missile>() == 4; }), 30 - 5);
+  EXPECT_EQ(wait_until([&] { return stage.count<missile>() == 8; }), 4);
+}
+
 TEST_F(projectiles, a_blood_ball_carries_three_times_the_health_that_it_holds) {
   charge_blood(50);
   release();
