@@ -12,6 +12,8 @@ constexpr int rich_mans_gold = 100;
 
 void controller_duties::on_scene_start() {
   if (!stage().in_scene(scene::mazeroom) || stage().scene_resumed()) return;
+  // A curse or a weakness may have struck him as the doors closed, and its cause has gone with that level.
+  global().drop_temporary_changes();
   stage().open_doors();
   stage().saves.write_slot();
 }

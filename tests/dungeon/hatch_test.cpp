@@ -90,6 +90,17 @@ TEST_F(hatch, going_down_records_the_progress_and_saves_the_hero_with_his_base_v
   EXPECT_EQ(stage.saves.read_slot(voin).value().at, strength);
 }
 
+TEST_F(hatch, a_curse_that_strikes_behind_the_closing_doors_does_not_follow_him_down) {
+  start_on(damned_rock, 3);
+  const double strength = global.at;
+  go_down();
+  give_status(stage, effect_proklyat, 3);
+  ASSERT_LT(global.at, strength);
+
+  wait_until([&] { return !has_status(stage, effect_proklyat); });
+  EXPECT_EQ(global.at, strength);
+}
+
 TEST_F(hatch, the_progress_never_falls_and_stands_still_in_a_done_dungeon) {
   const int sign = sign_number(damned_rock);
   start_on(damned_rock, 3);
