@@ -165,11 +165,9 @@ class strike {
   std::optional<vec2> random_place(double beyond) {
     const maze_ctrl& level = level_of(stage_);
     std::vector<vec2> places;
-    for (int row = 1; row <= maze_tiles; ++row) {
-      for (int column = 0; column < maze_tiles; ++column) {
-        const vec2 place = tile{column, row}.centre();
-        if (distance(place, hero_.pos) > beyond && level.free_tile(place)) places.push_back(place);
-      }
+    for (const tile at : every_tile) {
+      const vec2 place = at.centre();
+      if (distance(place, hero_.pos) > beyond && level.free_tile(place)) places.push_back(place);
     }
     return places.empty() ? std::nullopt : std::optional(dice_.pick(places));
   }
@@ -178,7 +176,7 @@ class strike {
     const auto place = random_place(0);
     if (!place) return false;
     stage_.spawn<effect_portal>(*place + effect_portal::above_tile);
-    hero_.put_at(*place);
+    hero_.move_to(*place);
     // The view goes ahead, so that his new neighbours stay awake and keep the fight going.
     const vec2 corner = *place - hero_anchor;
     stage_.view().corner = {std::clamp(corner.x, 0.0, dungeon_size.x - view_width),

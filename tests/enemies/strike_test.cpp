@@ -193,6 +193,7 @@ TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_mo
   abilities_work();
   wait_until([&] { return wounds() > 0; });
   EXPECT_EQ(hero().pos, centre(8, 0));
+  EXPECT_EQ(ctrl().dmap[centre(8, 0)], dmap_player);
   wait(1);
   EXPECT_EQ(wounds(), 2 * strike_damage);
 }
