@@ -138,7 +138,10 @@ TEST_F(challenges, a_won_one_gives_back_health_mana_and_keys_and_lets_him_keep_t
   global.mana = 3;
   enter();
   put_on(ring_of_energy());
+  global.raise(characteristic::intellect, 3);
   const double maxhp = global.maxhp;
+  const double maxmana = global.maxmana;
+  ASSERT_GT(maxhp, ctrl().snapshot->maxhp);
   global.hp = global.mana = global.key = 1;
   win();
 
@@ -146,6 +149,7 @@ TEST_F(challenges, a_won_one_gives_back_health_mana_and_keys_and_lets_him_keep_t
   EXPECT_EQ(global.mana, 3);
   EXPECT_EQ(global.key, 2);
   EXPECT_EQ(global.maxhp, maxhp);
+  EXPECT_EQ(global.maxmana, maxmana);
   EXPECT_FALSE(stage.modal());
   EXPECT_EQ(ctrl().dmap[the<luck>().pos], dmap_luck);
   EXPECT_EQ(ctrl().dmap[(tile{0, 1})], dmap_wall);

@@ -126,6 +126,22 @@ TEST_F(potions, bottles_reach_every_monster_in_view_and_invisibility_hides_the_h
   EXPECT_TRUE(hero().hidden());
 }
 
+TEST_F(potions, one_tap_drinks_one_in_a_level_that_has_resumed_after_a_challenge) {
+  start();
+  global.items.add(zeliy_hp_small);
+  global.items.add(zeliy_hp_small);
+  drink(zeliy_hp_small);
+  ASSERT_EQ(global.items[quick].count, 2);
+
+  stage.enter_challenge(challenge_jumpers);
+  wait(1);
+  ctrl().fail_challenge();
+  wait_until([&] { return stage.in_scene(scene::mazeroom); });
+  EXPECT_EQ(stage.count<inv_icon>(), 1);
+  tap(quick_slot_centre(1));
+  EXPECT_EQ(global.items[quick].count, 1);
+}
+
 TEST_F(potions, none_is_drunk_in_a_challenge_in_another_body_or_behind_a_window) {
   const auto expect_refusal = [&](bool barred) {
     drink(zeliy_hp_big);
