@@ -6,6 +6,10 @@
 
 namespace mirefall {
 
+void grow(int& value, int gain) {
+  value = std::clamp(value + gain, -greatest_monster_value, greatest_monster_value);
+}
+
 int damage_curve(double power, double guard) {
   const double factor = 1 + std::abs(power - guard) * 0.05;
   return std::max(rounded(power >= guard ? power * factor : power / factor), 0);

@@ -13,6 +13,13 @@ inline constexpr phrase krit_word{"KRIT", "КРИТ"};
 /// Each point of power above the guard adds a twentieth, and each below it divides likewise. Never negative.
 int damage_curve(double power, double guard);
 
+/// Bequests and a boss's growth can pile up without end. They stop here, far beyond what any hero survives,
+/// where the damage of a strike still fits an `int`.
+inline constexpr int greatest_monster_value = 30'000;
+
+/// For every gain to a monster's health, attack, defence or agility.
+void grow(int& value, int gain);
+
 /// What a monster's attack or defence weighs on the curve.
 constexpr double monster_weight(int value) { return value * 10 / 4.0; }
 /// The hero's power, with what his weapon counts for.

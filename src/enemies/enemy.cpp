@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/arithmetic.h"
+#include "enemies/damage.h"
 #include "enemies/effect_hero.h"
 #include "enemies/fight.h"
 #include "enemies/rank_traits.h"
@@ -105,7 +106,8 @@ void enemy::buff(enemy_status which, entity& totem) {
   const int index = which - e_health;
   if (totems_.at(index).was_set()) return;
   totems_.at(index) = totem;
-  this->*totem_buffs.at(index).value *= 2;
+  int& doubled = this->*totem_buffs.at(index).value;
+  grow(doubled, doubled);
   // With every slot taken, it takes the last.
   *std::find(statuses_.begin(), statuses_.end() - 1, e_none) = which;
   spawn<effect_hero>(pos, *this, which);

@@ -78,8 +78,8 @@ void apply_rider(enemy& caster, const cast_row& cast, int damage) {
   } else if (cast.extra == rider::mana_drain && gets_through() && stage.global.mana > 0) {
     stage.global.mana -= stage.dice.integer(4, 8);
   } else if (cast.extra == rider::growth && gets_through()) {
-    caster.hp += damage;
-    caster.maxhp += damage;
+    grow(caster.hp, damage);
+    grow(caster.maxhp, damage);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/arithmetic.h"
 #include "dungeon/luck.h"
 #include "dungeon/quest_open.h"
+#include "enemies/damage.h"
 #include "enemies/fight.h"
 #include "enemies/rank_traits.h"
 #include "enemies/razboy_metka.h"
@@ -88,7 +89,7 @@ class reward {
   void strengthen_heir() {
     auto* heir = stage_.nearest<enemy>(slain_.pos, [](const enemy& other) { return !other.is_boss(); });
     if (heir == nullptr) return;
-    for (int* value : {&heir->hp, &heir->at, &heir->df, &heir->ag}) *value += rounded(*value / 2.0);
+    for (int* value : {&heir->hp, &heir->at, &heir->df, &heir->ag}) grow(*value, rounded(*value / 2.0));
   }
 
   void explode() {

@@ -5,6 +5,7 @@
 #include "bot/invariants.h"
 #include "bot/strong_hero.h"
 #include "core/window.h"
+#include "dungeon/quest_open.h"
 #include "hero/player.h"
 #include "support/level_fixture.h"
 
@@ -35,6 +36,52 @@ TEST_P(challenge_by_taps, is_won_from_the_world_map_and_left_by_the_hatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(every, challenge_by_taps, testing::Range(1, challenge_count + 1));
+
+class challenge_from_a_level : public level_test, public testing::WithParamInterface<int> {
+ protected:
+  /// All that stands in the level, the hero included: what it is, where, its frame and a monster's health.
+  auto census() {
+    std::vector<std::tuple<std::string_view, double, double, int, int>> all;
+    for (const entity& thing : stage.all_with_sleepers<blocker>()) {
+      const auto* foe = dynamic_cast<const enemy*>(&thing);
+      all.emplace_back(thing.kind(), thing.pos.x, thing.pos.y, thing.frame, foe != nullptr ? foe->hp : 0);
+    }
+    all.emplace_back(hero().kind(), hero().pos.x, hero().pos.y, 0, 0);
+    return all;
+  }
+};
+
+TEST_P(challenge_from_a_level, is_lost_by_taps_and_leaves_the_hero_and_the_level_as_they_were) {
+  const auto challenge = static_cast<challenge_id>(GetParam());
+  new_hero(static_cast<hero_class>(challenge % class_count + 1));
+  global.hp = 1;
+  global.key = 2;
+  global.level = 40;  // The monsters grow with it.
+  global.chall[challenge] = chall_open;
+  real_level();
+  const quest_open& offer = stage.spawn<quest_open>({}, challenge);
+  const hero_state entrant = global;
+  const auto kept = census();
+  const int monsters = ctrl().enemycol;
+  tap(offer, quest_open::accept_zone);
+  ASSERT_EQ(stage.challenge(), challenge);
+
+  const bot_orders orders;
+  hand finger{stage, [] {}};
+  bot daredevil{
+      .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+  while (ctrl().outcome() == challenge_outcome::open && stage.frame_number() < 20'000) daredevil.move();
+  ASSERT_EQ(ctrl().outcome(), challenge_outcome::lost);
+  wait_until([&] { return stage.in_scene(scene::mazeroom); });
+
+  EXPECT_TRUE(static_cast<const hero_state&>(global) == entrant);
+  EXPECT_EQ(global.chall[challenge], chall_open);
+  EXPECT_EQ(census(), kept);
+  EXPECT_EQ(ctrl().enemycol, monsters);
+  EXPECT_FALSE(stage.modal());
+}
+
+INSTANTIATE_TEST_SUITE_P(every, challenge_from_a_level, testing::Range(1, challenge_count + 1));
 
 class invariants : public level_test {
  protected:

@@ -1,5 +1,6 @@
 #include "dungeon/quest_open.h"
 #include "enemies/arena.h"
+#include "enemies/damage.h"
 
 namespace mirefall {
 namespace {
@@ -125,6 +126,20 @@ TEST_F(kills, set_off_the_abilities_of_death) {
   EXPECT_THAT((std::array{monster(5).hp, monster(5).at, monster(5).df, monster(5).ag}),
               ElementsAre(1500, 15, 9, 5));
   EXPECT_EQ(monster(4).hp, health);
+}
+
+TEST_F(kills, bequests_without_end_leave_an_heir_whose_strike_still_kills) {
+  fight({"@.m."});
+  for (int bequests = 0; bequests < 60; ++bequests) {
+    enemy& testator = call_up_monster(stage, centre(3, 0));
+    testator.special = sp_curse_bequest;
+    testator.ex = 0;
+    slay(testator);
+  }
+  EXPECT_THAT((std::array{monster().hp, monster().at, monster().df, monster().ag}),
+              testing::Each(greatest_monster_value));
+  strike_hero(monster());
+  EXPECT_LE(global.hp, 0);
 }
 
 TEST_F(kills, a_spawner_leaves_a_counted_monster_on_its_tile) {

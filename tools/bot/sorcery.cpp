@@ -118,11 +118,19 @@ spell_id maker_of(priziv_body body) {
   return body == body_puppet ? demonessa_puppet : no_spell;
 }
 
+/// A mirror would copy the borrowed body, which may be far mightier than the hero who has to fight the copy.
+bool tempts_a_mirror(game_world& stage, spell_id spell) {
+  const spell_target target = row_of(spell).target;
+  const auto mirrors = [](const enemy& foe) { return foe.special == sp_mirror; };
+  return (target == spell_target::free_tile_then_body || target == spell_target::monster_then_body) &&
+         stage.all_with_sleepers<enemy>().find(mirrors) != nullptr;
+}
+
 bool due(bot& me, const spell_button& button) {
   const player& hero = hero_of(me.stage);
   // A borrowed body is kept for one fight.
   if (!hero.in_own_body()) return !hero.boy && button.type == maker_of(hero.priziv);
-  if (me.global.mana < button.cena) return false;
+  if (me.global.mana < button.cena || tempts_a_mirror(me.stage, button.type)) return false;
   if (button.type == demonessa_black_hole && me.stage.exists<black_hole>()) return true;
   return next_cast(me, button.type) && aim(me.stage, button.type);
 }

@@ -12,10 +12,12 @@ hero_record strong_hero(hero_class of, std::uint64_t seed) {
   apply_class_template(hero, of);
 
   hero.raise(characteristic::strength, 130);
-  hero.raise(characteristic::durability, 60);
+  hero.raise(characteristic::durability, 30);
   hero.raise(characteristic::energy, 300);
   hero.raise(characteristic::intellect, 60);
   hero.raise(characteristic::agility, 20);
+  // As if from slain bosses. Unlike his characteristics, it is not copied by a mirror.
+  hero.items.sums.brn += 1000;
   hero.hp = hero.maxhp;
   hero.mana = hero.maxmana;
   hero.level = 15;
