@@ -119,7 +119,8 @@ std::optional<place> belongings::find_stack(item_type type, item_id id) const {
   const auto matches = [&](const item_stack& stack) {
     return stack.type == type && stack.frame == id.frame && (type == item_craft || stack.sheet == id.sheet);
   };
-  for (int slot = 1; slot <= quick_slots; ++slot) {
+  // Only potions are ever looked for on the quick slots, whatever an old save may have left there.
+  for (int slot = 1; slot <= quick_slots && type == item_zeliy; ++slot) {
     if (matches(quick_[slot])) return place::quick(slot);
   }
   for (int cell = 1; cell <= bag_cells; ++cell) {

@@ -73,8 +73,9 @@ class belongings {
   const item_stack& worn(ekip_slot slot) const { return ekip_[slot]; }
   std::optional<place> first_empty_cell() const;
 
-  /// Stores one found, bought or crafted item and tells where: on a quick slot's stack of the same, else on
-  /// the bag's, else in the first empty cell. Nothing if there is no room.
+  /// Stores one found, bought or crafted item and tells where: a potion on a quick slot's stack of the same,
+  /// else on the bag's (a material on a stack of its frame), else in the first empty cell. Nothing if there
+  /// is no room.
   std::optional<place> add(item_id id);
   /// The same for an item that has been carried before, whose sheet may be in need of repair.
   std::optional<place> add(item_type type, item_id id);

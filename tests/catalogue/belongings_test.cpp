@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -88,6 +90,17 @@ TEST_F(carrying, a_quick_slot_is_filled_first_and_equal_stacks_swap) {
   EXPECT_EQ(items[place::bag(2)].count, 6);
 }
 
+TEST_F(carrying, a_material_never_joins_a_quick_slot_that_an_old_save_left_it_on) {
+  saved_numbers saved = save(items);
+  saved["inventory_set/invset1"] = craft_bone;
+  saved["inventory_set/invsettype1"] = item_craft;
+  saved["inventory_set/invsetcol1"] = 4;
+  saved["inventory_set/invsetspr1"] = sheet::craft;
+  items = load(saved);
+  EXPECT_EQ(add(material_id(craft_bone)), place::bag(1, 1));
+  EXPECT_EQ(items[place::quick(1)].count, 4);
+}
+
 TEST_F(carrying, what_is_refused_changes_nothing) {
   items.wear(add(toxic_sword));
   items.move_to_quick_slot(add(zeliy_cats), 1);
@@ -145,8 +158,30 @@ TEST_F(carrying, every_item_gives_back_what_it_gave) {
 }
 
 TEST_F(carrying, a_pair_that_is_no_item_grants_nothing) {
-  ASSERT_TRUE(items.wear(add({sheet::weapon_craft, 2})));
-  EXPECT_EQ(items.sums, item_bonus{});
+  items.sums = {.atk = 5, .brn = 20};  // From skills.
+  const belongings bare = items;
+  for (const auto& [type, id] : std::to_array<std::pair<item_type, item_id>>({
+           {item_weapon, {sheet::weapon, 30}},
+           {item_weapon, {sheet::weapon_craft, 2}},
+           {item_weapon, {sheet::armor, 0}},  // An armour's row is none of the weapon's.
+           {item_armor, {sheet::armor5, 10}},
+           {item_armor, {sheet::armor_craft, 0}},
+           {item_shlem, {sheet::shlem5, 10}},
+           {item_shlem, {sheet::shlem_craft, 4}},
+           {item_perchat, {sheet::perchat5, 4}},
+           {item_perchat, {sheet::perchat_craft, 6}},
+           {item_ring, {sheet::ring5, 4}},
+           {item_ring, {sheet::ring_craft, 2}},
+           {item_ojerel, {sheet::ojerel, 20}},
+           {item_ojerel, {sheet::ojerel5, 4}},
+       })) {
+    SCOPED_TRACE(testing::Message() << id.sheet << '/' << id.frame);
+    ASSERT_TRUE(items.wear(items.add(type, id).value_or(place::bag(0))));
+    EXPECT_EQ(items.sums, bare.sums);
+    EXPECT_EQ(items.spec, bare.spec);
+    EXPECT_EQ(items.take(place::ekip(slot_for(type))).id(), id);
+    EXPECT_EQ(items, bare);
+  }
 }
 
 TEST_F(carrying, random_handling_loses_nothing_and_keeps_the_sums_true) {
