@@ -80,7 +80,7 @@ enum item_special : int {
   spec_discount = 26,        ///< Merchants ask less.
   spec_hp_regen = 27,        ///< A kill restores health.
   spec_mana_regen = 28,      ///< A kill restores mana.
-  spec_stun_guard = 29,      ///< Monsters disarm, fracture and stun less often.
+  spec_stun_guard = 29,      ///< Monsters that disarm or break bones succeed less often.
   spec_lightning = 30,       ///< A hit may send lightning at every monster.
   spec_bleeding = 31,        ///< A hit may make a monster bleed.
   spec_silence = 32,         ///< No effect.
