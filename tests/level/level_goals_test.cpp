@@ -3,7 +3,9 @@
 #include "dungeon/challenges.h"
 #include "dungeon/lovushka.h"
 #include "dungeon/sunduk.h"
+#include "hero/hud.h"
 #include "hero/status.h"
+#include "screens/gui_pause.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -78,6 +80,14 @@ TEST_F(challenge_goals, the_countdown_stands_still_under_a_message_and_loses_whe
   EXPECT_THAT(texts(), Contains("50"));
   box.destroy();
   EXPECT_EQ(wait_until([&] { return stage.exists<ques_failed>(); }, 9000), 8335);
+}
+
+TEST_F(challenge_goals, the_countdown_runs_on_under_the_pause) {
+  level({"@."}, challenge_jumpers);
+  tap(slot::pause_zone.centre());
+  ASSERT_TRUE(stage.exists<gui_pause>());
+  wait(500);
+  EXPECT_THAT(texts(), Contains("47"));
 }
 
 TEST_F(challenge_goals, the_first_outcome_is_final) {
