@@ -50,6 +50,15 @@ class challenge_from_a_level : public level_test, public testing::WithParamInter
     all.emplace_back(hero().kind(), hero().pos.x, hero().pos.y, 0, 0);
     return all;
   }
+
+  /// Lets the bot play on by taps until the condition holds or long enough has passed.
+  void play_until(const std::function<bool()>& done) {
+    const bot_orders orders;
+    hand finger{stage, [] {}};
+    bot player{
+        .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+    while (!done() && stage.frame_number() < 40'000) player.move();
+  }
 };
 
 TEST_P(challenge_from_a_level, is_lost_by_taps_and_leaves_the_hero_and_the_level_as_they_were) {
@@ -67,11 +76,7 @@ TEST_P(challenge_from_a_level, is_lost_by_taps_and_leaves_the_hero_and_the_level
   tap(offer, quest_open::accept_zone);
   ASSERT_EQ(stage.challenge(), challenge);
 
-  const bot_orders orders;
-  hand finger{stage, [] {}};
-  bot daredevil{
-      .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-  while (ctrl().outcome() == challenge_outcome::open && stage.frame_number() < 20'000) daredevil.move();
+  play_until([&] { return ctrl().outcome() != challenge_outcome::open; });
   ASSERT_EQ(ctrl().outcome(), challenge_outcome::lost);
   wait_until([&] { return stage.in_scene(scene::mazeroom); });
 
@@ -99,11 +104,7 @@ TEST_P(challenge_from_a_level, is_won_by_taps_and_the_level_resumes_as_it_was) {
   tap(offer, quest_open::accept_zone);
   ASSERT_EQ(stage.challenge(), challenge);
 
-  const bot_orders orders;
-  hand finger{stage, [] {}};
-  bot champion{
-      .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-  while (!stage.in_scene(scene::mazeroom) && stage.frame_number() < 40'000) champion.move();
+  play_until([&] { return stage.in_scene(scene::mazeroom); });
   ASSERT_TRUE(stage.in_scene(scene::mazeroom));
 
   EXPECT_EQ(global.chall[challenge], chall_done);
