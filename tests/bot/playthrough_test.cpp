@@ -5,6 +5,7 @@
 #include "bot/invariants.h"
 #include "bot/strong_hero.h"
 #include "core/window.h"
+#include "dungeon/challenges.h"
 #include "dungeon/quest_open.h"
 #include "hero/player.h"
 #include "support/level_fixture.h"
@@ -49,6 +50,15 @@ class challenge_from_a_level : public level_test, public testing::WithParamInter
     all.emplace_back(hero().kind(), hero().pos.x, hero().pos.y, 0, 0);
     return all;
   }
+
+  /// Lets the bot play on by taps until the condition holds or long enough has passed.
+  void play_until(const std::function<bool()>& done) {
+    const bot_orders orders;
+    hand finger{stage, [] {}};
+    bot player{
+        .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+    while (!done() && stage.frame_number() < 40'000) player.move();
+  }
 };
 
 TEST_P(challenge_from_a_level, is_lost_by_taps_and_leaves_the_hero_and_the_level_as_they_were) {
@@ -66,11 +76,7 @@ TEST_P(challenge_from_a_level, is_lost_by_taps_and_leaves_the_hero_and_the_level
   tap(offer, quest_open::accept_zone);
   ASSERT_EQ(stage.challenge(), challenge);
 
-  const bot_orders orders;
-  hand finger{stage, [] {}};
-  bot daredevil{
-      .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-  while (ctrl().outcome() == challenge_outcome::open && stage.frame_number() < 20'000) daredevil.move();
+  play_until([&] { return ctrl().outcome() != challenge_outcome::open; });
   ASSERT_EQ(ctrl().outcome(), challenge_outcome::lost);
   wait_until([&] { return stage.in_scene(scene::mazeroom); });
 
@@ -79,6 +85,33 @@ TEST_P(challenge_from_a_level, is_lost_by_taps_and_leaves_the_hero_and_the_level
   EXPECT_EQ(census(), kept);
   EXPECT_EQ(ctrl().enemycol, monsters);
   EXPECT_FALSE(stage.modal());
+}
+
+TEST_P(challenge_from_a_level, is_won_by_taps_and_the_level_resumes_as_it_was) {
+  const auto challenge = static_cast<challenge_id>(GetParam());
+  const auto hero_class_ = static_cast<hero_class>(challenge % class_count + 1);
+  new_hero(hero_class_);
+  static_cast<hero_record&>(global) = strong_hero(hero_class_, 1);
+  global.raise(characteristic::strength, 1000);
+  global.dungeongame = static_cast<dungeon_number>((challenge - 1) / challenges_per_dungeon + 1);
+  global.key = 2;
+  global.chall[challenge] = chall_open;
+  real_level();
+  const quest_open& offer = stage.spawn<quest_open>({}, challenge);
+  const auto kept = census();
+  const int monsters = ctrl().enemycol;
+  const int gold = global.gold;
+  tap(offer, quest_open::accept_zone);
+  ASSERT_EQ(stage.challenge(), challenge);
+
+  play_until([&] { return stage.in_scene(scene::mazeroom); });
+  ASSERT_TRUE(stage.in_scene(scene::mazeroom));
+
+  EXPECT_EQ(global.chall[challenge], chall_done);
+  EXPECT_EQ(global.key, 2);
+  EXPECT_GE(global.gold, gold + row_of(challenge).prize.gold);
+  EXPECT_EQ(census(), kept);
+  EXPECT_EQ(ctrl().enemycol, monsters);
 }
 
 INSTANTIATE_TEST_SUITE_P(every, challenge_from_a_level, testing::Range(1, challenge_count + 1));

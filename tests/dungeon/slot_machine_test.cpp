@@ -86,5 +86,20 @@ TEST_F(slot_machine, waits_behind_an_offer_that_came_with_the_same_kill) {
   EXPECT_EQ(state(), reel_state::spinning);
 }
 
+TEST_F(slot_machine, waits_through_the_challenge_that_the_same_kill_offered) {
+  clear_level();
+  tap(stage.spawn<quest_open>({}, challenge_rat_hunt), quest_open::accept_zone);
+  ASSERT_TRUE(stage.in_scene(scene::challenge));
+  global.hp = 0;
+  wait_until([&] { return stage.in_scene(scene::mazeroom); });
+  EXPECT_FALSE(stage.exists<quest_open>());
+  EXPECT_TRUE(stage.modal());
+  pull();
+  spin_out();
+  press_ok();
+  wait(2);
+  EXPECT_FALSE(stage.modal());
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -1,3 +1,4 @@
+#include "core/message.h"
 #include "dungeon/luck.h"
 #include "enemies/arena.h"
 
@@ -59,6 +60,29 @@ TEST_F(bosses, count_no_tap_on_the_bar_on_themselves_or_of_a_hidden_hero) {
   charge();
   wait(10);
   EXPECT_EQ(wounds(), 0);
+}
+
+TEST_F(bosses, count_no_tap_beside_them_under_a_window_or_of_a_walking_hero) {
+  const auto cast = [&] {
+    wait(40);
+    return std::ranges::count(heard, "magic_vistrel2");
+  };
+  fight({"@B"});
+  charge();
+  EXPECT_EQ(cast(), 0);
+
+  fight({"@#B"});
+  message::tell(stage, {"Notice", "Сообщение"});
+  charge();
+  EXPECT_EQ(cast(), 0);
+
+  fight({"@#B", ".##"});
+  tap_tile(0, 1);
+  tap_tile(-1, -1);
+  tap_tile(-1, -1);
+  EXPECT_EQ(cast(), 0);
+  charge();
+  EXPECT_EQ(cast(), 1);
 }
 
 TEST_F(bosses, each_has_its_cast_and_opens_its_hatch) {

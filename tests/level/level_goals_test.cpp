@@ -3,7 +3,11 @@
 #include "dungeon/challenges.h"
 #include "dungeon/lovushka.h"
 #include "dungeon/sunduk.h"
+#include "dungeon/zabluda.h"
+#include "hero/hud.h"
+#include "hero/player.h"
 #include "hero/status.h"
+#include "screens/gui_pause.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -80,6 +84,14 @@ TEST_F(challenge_goals, the_countdown_stands_still_under_a_message_and_loses_whe
   EXPECT_EQ(wait_until([&] { return stage.exists<ques_failed>(); }, 9000), 8335);
 }
 
+TEST_F(challenge_goals, the_countdown_runs_on_under_the_pause) {
+  level({"@."}, challenge_jumpers);
+  tap(slot::pause_zone.centre());
+  ASSERT_TRUE(stage.exists<gui_pause>());
+  wait(500);
+  EXPECT_THAT(texts(), Contains("47"));
+}
+
 TEST_F(challenge_goals, the_first_outcome_is_final) {
   level({"@."}, challenge_treasure_search);
   ctrl().fail_challenge();
@@ -128,6 +140,25 @@ TEST_F(challenge_goals, the_prize_is_paid_though_the_only_way_out_of_a_dead_end_
   tap_tile(1, 0);
   wait_until([&] { return stage.exists<message>(); });
   EXPECT_EQ(global.gold, gold + 30);
+}
+
+TEST_F(challenge_goals, a_lost_one_who_dies_is_gone_and_the_hatch_then_loses_the_strayed) {
+  level({"@.z.H"}, challenge_strayed);
+  const double health = global.hp;
+  tap(the<zabluda>());
+  wait(5);
+  global.hp = 0;
+  wait(5);
+  EXPECT_TRUE(hero().in_own_body());
+  EXPECT_EQ(global.hp, health);
+  EXPECT_FALSE(stage.exists<zabluda>());
+  EXPECT_EQ(ctrl().outcome(), challenge_outcome::open);
+
+  tap_tile(4, 0);
+  wait_until([&] { return stage.exists<message>(); });
+  tap(the<message>(), message::yes_zone);
+  EXPECT_EQ(ctrl().outcome(), challenge_outcome::lost);
+  EXPECT_TRUE(stage.exists<ques_failed>());
 }
 
 TEST_F(challenge_goals, burning_heels_lay_one_trap_on_each_tile_left_behind) {
