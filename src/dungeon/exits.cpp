@@ -37,6 +37,8 @@ void complete_dungeon(game_world& stage) {
 }  // namespace
 
 void descend(game_world& stage) {
+  // He may have fallen since his last step, and his death, which is seen to in his next, comes first.
+  if (stage.global.hp <= 0) return;
   record_progress(stage.global);
   stage.saves.write_progress(progress_part::descent);
   shed_temporary_changes(stage);

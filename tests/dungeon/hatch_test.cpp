@@ -135,19 +135,22 @@ TEST_F(hatch, the_last_one_completes_the_dungeon_and_turns_to_its_page) {
 }
 
 TEST_F(hatch, a_death_cancels_the_way_down_at_any_stage) {
-  enum { before_the_question, during_the_question, behind_closing_doors };
-  for (const int moment : {before_the_question, during_the_question, behind_closing_doors}) {
+  enum { before_the_question, during_the_question, as_he_answers, behind_closing_doors };
+  for (const int moment : {before_the_question, during_the_question, as_he_answers, behind_closing_doors}) {
+    SCOPED_TRACE(moment);
     start_on(damned_rock, 3);
     global.difficulty = easy;
     tap(the<luck>());
     if (moment >= during_the_question) wait(5);
-    if (moment >= behind_closing_doors) tap(the<message>(), message::yes_zone);
+    if (moment == as_he_answers) global.hp = 0;
+    if (moment >= as_he_answers) tap(the<message>(), message::yes_zone);
 
     global.hp = 0;
     wait(10);
     EXPECT_FALSE(stage.exists<message>());
     wait_for(scene::book2);
-    EXPECT_EQ(stage.saves.read_slot(voin).value().dunge, 3) << "moment " << moment;
+    EXPECT_EQ(stage.saves.read_slot(voin).value().dunge, 3);
+    EXPECT_EQ(on_disk().progress[sign_number(damned_rock)], moment == behind_closing_doors ? 3 * 1.33 : 0);
   }
 }
 

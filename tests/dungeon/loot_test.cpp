@@ -131,6 +131,19 @@ TEST_F(loot, a_full_bag_asks_once_and_the_items_lie_until_tapped) {
   EXPECT_TRUE(stage.is_open(panel::bag));
 }
 
+TEST_F(loot, a_full_bag_asks_nothing_while_a_window_is_up) {
+  fill_bag();
+  stage.open_pause();
+  find(sword);
+  EXPECT_FALSE(stage.exists<message>());
+  EXPECT_TRUE(the<bag_find>().up);
+
+  stage.destroy_all<window>();
+  wait(10);
+  tap(the<bag_find>());
+  EXPECT_EQ(stage.count<message>(), 1);
+}
+
 TEST_F(loot, a_full_bag_still_takes_what_stacks) {
   find(material_id(craft_claw));
   fill_bag();

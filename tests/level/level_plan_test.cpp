@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
 
 #include "dungeon/challenges.h"
 #include "level/autotile.h"
@@ -106,6 +107,14 @@ TEST(wall_frames, give_the_ring_its_own) {
 }
 
 TEST(level_plans, are_closed_populated_and_winnable_at_every_depth) {
+  // Each count must keep to its range, and come to both of its ends.
+  const std::map<piece, std::pair<int, int>> ranges{
+      {piece::sunduk, {10, 20}}, {piece::bochka, {5, 10}},  {piece::enemy1, {30, 40}},
+      {piece::sunduk2, {0, 3}},  {piece::obelisk, {0, 3}},  {piece::chasha, {0, 2}},
+      {piece::shop, {1, 3}},     {piece::lovushka, {2, 6}}, {piece::totem, {0, 1}}};
+  std::map<piece, std::pair<int, int>> seen;
+  for (const auto& [what, range] : ranges) seen[what] = {range.second, range.first};
+
   for (int seed = 0; seed < 3000 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     const int dunge = seed % levels_per_dungeon + 1;
@@ -113,14 +122,16 @@ TEST(level_plans, are_closed_populated_and_winnable_at_every_depth) {
     EXPECT_TRUE(is_closed(plan));
     EXPECT_TRUE(hero_reaches(plan, piece::luck));
     EXPECT_TRUE(dunge % 5 != 0 || hero_reaches(plan, piece::boss));
+    EXPECT_EQ(plan.count(piece::player) + plan.count(piece::luck), 2);
     EXPECT_EQ(plan.count(piece::boss), dunge % 5 == 0 ? 1 : 0);
-    EXPECT_THAT(plan.count(piece::sunduk), between(10, 20));
-    EXPECT_THAT(plan.count(piece::bochka), between(5, 10));
-    EXPECT_THAT(plan.count(piece::enemy1), between(30, 40));
-    EXPECT_THAT(plan.count(piece::sunduk2), AllOf(Le(3), carriers(plan, piece::enemy1)));
-    EXPECT_THAT(plan.count(piece::shop), between(1, 3));
-    EXPECT_THAT(plan.count(piece::lovushka), between(2, 6));
+    EXPECT_EQ(plan.count(piece::sunduk2), carriers(plan, piece::enemy1));
+    for (const auto& [what, range] : ranges) {
+      const int count = plan.count(what);
+      EXPECT_THAT(count, between(range.first, range.second)) << static_cast<int>(what);
+      seen[what] = {std::min(seen[what].first, count), std::max(seen[what].second, count)};
+    }
   }
+  EXPECT_EQ(seen, ranges);
 }
 
 TEST(level_plans, leave_room_around_the_hero_and_the_hatch_and_put_nothing_into_a_wall) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "dungeon/gui_slotmachin.h"
 #include "dungeon/luck.h"
 #include "hero/effect_bolvan.h"
@@ -7,6 +9,10 @@
 
 namespace mirefall {
 namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
 
 class levels : public level_test {
  protected:
@@ -35,6 +41,65 @@ TEST_F(levels, stand_complete_in_every_dungeon_with_the_hatch_shut_by_a_boss) {
       EXPECT_TRUE(stage.exists<GUI>() && stage.exists<slot>());
       wait(10);
       EXPECT_GT(count_of("decor"), count_of("torch_light") / 2);
+    }
+  }
+}
+
+TEST_F(levels, stand_closed_populated_and_winnable_at_every_depth_of_every_dungeon) {
+  // What never leaves the hero's way: all else can be killed, opened, broken, used up or led away.
+  const auto stays = [](std::string_view kind) {
+    return kind == "wall" || kind == "shop" || kind == "chasha" || kind == "sunduk2" ||
+           kind == "sunduk_prize" || kind == "obelisk_quest";
+  };
+  const std::map<std::string_view, std::pair<int, int>> ranges{
+      {"sunduk", {10, 20}}, {"bochka", {5, 10}},  {"enemy1", {30, 40}},
+      {"sunduk2", {0, 3}},  {"obelisk", {0, 3}},  {"chasha", {0, 2}},
+      {"shop", {1, 3}},     {"lovushka", {2, 6}}, {"totem", {0, 1}}};
+  new_hero(vor);
+  for (const dungeon_number dungeon : {damned_rock, dark_forest, grim_castle}) {
+    for (int dunge = 1; dunge <= levels_per_dungeon && !HasFailure(); ++dunge) {
+      SCOPED_TRACE(testing::Message() << "dungeon " << dungeon << ", level " << dunge);
+      global.dungeongame = dungeon;
+      global.dunge = dunge;
+      real_level();
+
+      std::map<std::string_view, int> count;
+      tile_map<int> tiles_made;
+      path_grid open_way{maze_tiles, maze_tiles, tile_size};
+      std::vector<std::pair<std::string_view, vec2>> standing;
+      int keys = 0;
+      for (const entity& e : stage.all_with_sleepers<entity>()) {
+        ++count[e.kind()];
+        if (e.kind() == "wall" || e.kind() == "path") tiles_made.set(e.pos, tiles_made[e.pos] + 1);
+        if (stays(e.kind())) open_way.block(e.pos);
+        if (ranges.contains(e.kind()) || e.kind() == "boss" || e.kind() == "luck")
+          standing.emplace_back(e.kind(), e.pos);
+      }
+      for (const enemy& foe : stage.all_with_sleepers<enemy>()) keys += foe.key ? 1 : 0;
+
+      const bool boss_level = dunge % 5 == 0;
+      EXPECT_TRUE(std::ranges::all_of(every_tile, [&](tile at) { return tiles_made[at] == 1; }));
+      EXPECT_TRUE(std::ranges::all_of(every_tile, [&](tile at) {
+        return at.inside_ring() || (ctrl().walls[at] && stage.at_point<wall>(at.centre()) != nullptr);
+      }));
+      for (const auto& [kind, range] : ranges)
+        EXPECT_THAT(count[kind], AllOf(Ge(range.first), Le(range.second))) << kind;
+      EXPECT_EQ(count["player"] + count["luck"], 2);
+      EXPECT_EQ(count["boss"], boss_level ? 1 : 0);
+      EXPECT_EQ(keys, count["sunduk2"]);
+      EXPECT_EQ(ctrl().enemycol, count["enemy1"] + count["boss"]);
+      EXPECT_EQ(the<luck>().frame, boss_level ? luck_closed : luck_open);
+
+      // He can come to every floor tile, and up to everything that stands in the level.
+      const vec2 start = hero().pos;
+      for (const tile at : every_tile) {
+        if (!open_way.blocked(at.centre())) {
+          EXPECT_TRUE(open_way.route(start, at.centre())) << at.column << ", " << at.row;
+        }
+      }
+      for (const auto& [kind, at] : standing) {
+        EXPECT_TRUE(open_way.route(start, at, path_grid::goal::may_be_blocked)) << kind;
+      }
     }
   }
 }
