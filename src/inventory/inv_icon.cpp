@@ -53,7 +53,7 @@ void inv_icon::on_press() {
     depth = layer::held_item_icon;
     grab_finger();
     play(sound::svitok);
-  } else if (drinking_allowed() && !stage().modal()) {
+  } else if (source.area == place::in_quick_slot && drinking_allowed() && !stage().modal()) {
     drink(stage(), stack().id());
     global().items.use(source);
   }

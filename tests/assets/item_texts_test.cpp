@@ -26,13 +26,15 @@ void expect_texts_within(const rect& area, const sheet_row& sheet,
   }
 }
 
+// The parchment between the rollers reaches from -170 to 169 across and from -49 to 44 down.
 TEST(item_texts, fit_between_the_rollers_of_the_scroll) {
-  for (const sheet_row& sheet : all_sheets()) expect_texts_within({-150, -46, 150, 46}, sheet, write_tooltip);
+  for (const sheet_row& sheet : all_sheets()) expect_texts_within({-150, -46, 150, 44}, sheet, write_tooltip);
 }
 
 TEST(item_texts, fit_the_shops_parchment_above_the_buy_button) {
   for (const sheet_row& sheet : all_sheets()) {
-    if (buy_price(sheet.item(0)) > 0) expect_texts_within({60, 340, 380, 420}, sheet, write_goods);
+    // Within the rim of the strip that the window's picture draws for them.
+    if (buy_price(sheet.item(0)) > 0) expect_texts_within({46, 340, 386, 413}, sheet, write_goods);
   }
 }
 

@@ -26,6 +26,7 @@ class potions : public level_test {
   void drink(item_id potion) {
     global.items.move_to_quick_slot(*global.items.add(potion), 1);
     wait(1);
+    hero().show(fx_none);
     tap(quick_slot_centre(1));
   }
 };
@@ -81,11 +82,13 @@ TEST_F(potions, a_buff_adds_half_for_three_kills_in_place_of_the_last_one) {
     for (const characteristic which : changeable_characteristics)
       EXPECT_EQ(global.total(which), which == raised ? 36 : 24) << potion.frame;
     EXPECT_EQ(the<effect>().step--, 3);
+    EXPECT_EQ(hero().shown(), fx_mana);
   }
 
   give_status(stage, effect_proklyat, 3);
   drink(zeliy_purification);
   EXPECT_FALSE(stage.exists<effect>());
+  EXPECT_EQ(hero().shown(), fx_none);
   EXPECT_EQ(global.resistance(), 24);
 }
 
@@ -100,6 +103,7 @@ TEST_F(potions, the_eternal_ones_and_cognition_last) {
     drink(potion);
     global.drop_temporary_changes();
     EXPECT_EQ(global.value(raised), before + 3) << potion.frame;
+    EXPECT_EQ(hero().shown(), fx_mana) << potion.frame;
   }
   EXPECT_EQ(global.maxhp, 230);
   EXPECT_EQ(global.maxmana, 130);
@@ -108,6 +112,7 @@ TEST_F(potions, the_eternal_ones_and_cognition_last) {
   const int points = global.point;
   drink(zeliy_cognition);
   EXPECT_EQ(global.point, points + 1);
+  EXPECT_EQ(hero().shown(), fx_mana);
 }
 
 TEST_F(potions, bottles_reach_every_monster_in_view_and_invisibility_hides_the_hero) {
@@ -118,12 +123,16 @@ TEST_F(potions, bottles_reach_every_monster_in_view_and_invisibility_hides_the_h
 
   drink(zeliy_flame_bottle);
   EXPECT_TRUE(monster(0).has(e_fire) && monster(1).has(e_fire) && !monster(0).has(e_poison));
+  EXPECT_EQ(hero().shown(), fx_none) << "no bottle flashes";
   drink(zeliy_poison_bottle);
   EXPECT_TRUE(monster(0).has(e_poison) && monster(1).has(e_poison));
+  EXPECT_EQ(hero().shown(), fx_none);
   drink(zeliy_cold_bottle);
   EXPECT_TRUE(monster(0).eff == cond_frozen && monster(1).eff == cond_frozen);
+  EXPECT_EQ(hero().shown(), fx_none);
   drink(zeliy_invisibility);
   EXPECT_TRUE(hero().hidden());
+  EXPECT_EQ(hero().shown(), fx_mana);
 }
 
 TEST_F(potions, one_tap_drinks_one_in_a_level_that_has_resumed_after_a_challenge) {

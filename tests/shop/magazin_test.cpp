@@ -88,6 +88,16 @@ TEST_F(magazin, each_merchant_buys_his_own_line_and_a_sold_out_one_buys_equipmen
   EXPECT_EQ(items.sums, item_bonus{});
 }
 
+TEST_F(magazin, sell_answers_before_the_window_has_grown) {
+  the<shop>().offers = equipment_stock;
+  stage.open_shop(the<shop>());
+  wait(3);
+  ASSERT_FALSE(the<gui_magazin>().full_size());
+  tap(the<gui_magazin>(), gui_magazin::sell_zone);
+  EXPECT_EQ(the<gui_inv>().sell(), sell_ekip);
+  EXPECT_THAT(heard, Contains("click"));
+}
+
 TEST_F(magazin, the_tenth_purchase_makes_a_trader_and_sell_waits_for_popups_and_boxes) {
   global.buy_itm = 9;
   global.gold = 12;
