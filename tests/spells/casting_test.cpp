@@ -1,6 +1,7 @@
 #include "spells/casting.h"
 
 #include "dungeon/item_find.h"
+#include "enemies/effect_hero.h"
 #include "hero/feedback.h"
 #include "hero/status.h"
 #include "support/spell_fixture.h"
@@ -238,6 +239,30 @@ TEST_F(casting, a_cast_that_finds_nothing_to_do_is_paid_for_all_the_same) {
     EXPECT_TRUE(c.unchanged(*this));
     EXPECT_EQ(hero().spell, no_spell);
   }
+}
+
+TEST_F(casting, a_mighty_curse_cuts_again_at_every_cast_under_one_icon) {
+  begin(necromant_mighty_curse, hall);
+  cast_at(necromant_mighty_curse, on_hero);
+  cast_at(necromant_mighty_curse, on_hero);
+  EXPECT_EQ(monster().at, 4);  // 8, 6, 4
+  EXPECT_EQ(monster().df, 5);  // 10, 7, 5
+  EXPECT_EQ(stage.count<effect_hero>(), 3);
+  EXPECT_EQ(global.mana, 100 - 2 * 35);
+}
+
+TEST_F(casting, meditation_trades_up_to_the_brim_and_never_the_last_ten_of_health) {
+  begin(mag_meditation, hall);
+  global.mana = global.maxmana - 10;
+  cast_at(mag_meditation, on_hero);
+  EXPECT_EQ(global.mana, global.maxmana);
+  EXPECT_EQ(global.hp, 40);
+
+  global.mana = 0;
+  global.hp = 10;
+  tap_tile(on_hero.column, on_hero.row);
+  EXPECT_EQ(global.mana, 0);
+  EXPECT_EQ(hero().spell, mag_meditation);
 }
 
 TEST_F(casting, a_line_reaches_five_tiles_and_no_wall) {
