@@ -121,8 +121,7 @@ void player::dismiss_body() {
   const priziv_body left = priziv;
   const vec2 place = tile_centre(pos);
   const int likeness = frame;
-  // Without what a potion or a curse had done to it.
-  end_all_statuses(stage());
+  // As they stand, with what a curse has done to the body; his statuses end as he returns.
   const body_values values{global().hp, global().maxhp, global().at, global().df};
   return_to_figure();
 

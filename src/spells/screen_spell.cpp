@@ -102,7 +102,8 @@ void screen_spell::for_victims(Act act) const {
 void screen_spell::on_timer(int which) {
   if (which == timer::lifts) phase_ = phase::lifting;
   if (which == timer::brimstone) {
-    spawn<effect_fireball_hell>(stage().view().corner + vec2{jitter().real(0, view_width), 0});
+    spawn<effect_fireball_hell>(stage().view().corner +
+                                vec2{static_cast<double>(jitter().integer(0, view_width)), 0});
     start(timer::brimstone, jitter().integer(10, 30));
   }
 }

@@ -201,14 +201,16 @@ TEST_F(bodies, a_released_puppet_is_the_monster_again_with_its_wounds_and_its_ke
   enter(body_puppet);
   EXPECT_EQ(global.maxhp, 40);
   hero().hurt(2);
-  give_status(stage, effect_strengh, 3);
+  give_status(stage, effect_proklyat, 3);
+  const double cursed_attack = global.at;
   hero().dismiss_body();
 
   const enemy& freed = the<enemy>();
   EXPECT_EQ(freed.pos, centre(2, 0));
   EXPECT_EQ(freed.frame, kind);
   EXPECT_EQ(freed.hp, 10);
-  EXPECT_EQ(freed.at, attack);
+  EXPECT_LT(cursed_attack, attack);
+  EXPECT_EQ(freed.at, rounded(cursed_attack));
   EXPECT_TRUE(freed.key);
   EXPECT_EQ(ctrl().enemycol, 1);
 }

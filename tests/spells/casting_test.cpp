@@ -1,6 +1,7 @@
 #include "spells/casting.h"
 
 #include "dungeon/item_find.h"
+#include "enemies/effect_hero.h"
 #include "hero/feedback.h"
 #include "hero/status.h"
 #include "support/spell_fixture.h"
@@ -183,16 +184,85 @@ TEST_F(casting, a_refused_target_costs_nothing) {
       {demonessa_puppet, out_of_line, false, [](spell_test& t) { t.monster().re = 51; }},
       {demonessa_puppet, out_of_line, false, [](spell_test& t) { t.monster().hp = 0; }},
       {mag_fireball, in_line, true, [](spell_test& t) { t.stage.spawn<effect_web>(t.hero().pos); }},
+      {mag_meditation, on_hero, true,
+       [](spell_test& t) {
+         t.global.hp = 10;
+         t.global.mana = 50;
+       }},
+      {voin_furious_kick, in_line, false, [](spell_test& t) { t.hero().boy = true; }},
+      {paladin_healing, on_hero, false, [](spell_test& t) { t.global.mana = 9; }},
+      {paladin_divine_shield, on_hero, false, [](spell_test& t) { t.hero().brs = brs_rage; }},
+      {demonessa_separation_pain, out_of_line, false, [](spell_test& t) { t.monster().hp = 0; }},
   });
   for (const refusal& r : refusals) {
     SCOPED_TRACE(row_of(r.spell).title.en);
     begin(r.spell, hall);
     tap_button(r.spell);
     r.prepare(*this);
+    const double mana = global.mana;
+    const double health = global.hp;
     tap_tile(r.target.column, r.target.row);
-    EXPECT_EQ(global.mana, 100);
+    EXPECT_EQ(global.mana, mana);
+    EXPECT_EQ(global.hp, health);
     EXPECT_EQ(hero().spell, r.stays_armed ? r.spell : no_spell);
   }
+}
+
+TEST_F(casting, a_cast_that_finds_nothing_to_do_is_paid_for_all_the_same) {
+  struct empty_cast {
+    spell_id spell;
+    std::vector<std::string_view> rows;
+    tile target;
+    void (*prepare)(spell_test&) = [](spell_test&) {};
+    bool (*unchanged)(spell_test&) = [](spell_test&) { return true; };
+  };
+  const std::vector<empty_cast> empty_casts{
+      // Its one monster is 336 pixels away.
+      {mag_lightning, {"@...m.............."}, {4, 0}},
+      {paladin_prayer, hall, on_hero},
+      {voin_broken_shield, hall, out_of_line, [](spell_test& t) { t.monster().give(e_dfdown); },
+       [](spell_test& t) { return t.monster().df == 10; }},
+      {demonessa_separation_pain, hall, out_of_line,
+       [](spell_test& t) {
+         for (const enemy_status status : {e_poison, e_fire, e_blood, e_strah}) t.monster().give(status);
+       },
+       [](spell_test& t) { return !t.monster().has(e_razdel); }},
+  };
+  for (const empty_cast& c : empty_casts) {
+    SCOPED_TRACE(row_of(c.spell).title.en);
+    begin(c.spell, c.rows);
+    c.prepare(*this);
+    cast(c.spell, c.target.column, c.target.row);
+    wait(120);
+    EXPECT_EQ(100 - global.mana, row_of(c.spell).cost);
+    EXPECT_EQ(monster().hp, 200);
+    EXPECT_TRUE(c.unchanged(*this));
+    EXPECT_EQ(hero().spell, no_spell);
+  }
+}
+
+TEST_F(casting, a_mighty_curse_cuts_again_at_every_cast_under_one_icon) {
+  begin(necromant_mighty_curse, hall);
+  cast_at(necromant_mighty_curse, on_hero);
+  cast_at(necromant_mighty_curse, on_hero);
+  EXPECT_EQ(monster().at, 4);  // 8, 6, 4
+  EXPECT_EQ(monster().df, 5);  // 10, 7, 5
+  EXPECT_EQ(stage.count<effect_hero>(), 3);
+  EXPECT_EQ(global.mana, 100 - 2 * 35);
+}
+
+TEST_F(casting, meditation_trades_up_to_the_brim_and_never_the_last_ten_of_health) {
+  begin(mag_meditation, hall);
+  global.mana = global.maxmana - 10;
+  cast_at(mag_meditation, on_hero);
+  EXPECT_EQ(global.mana, global.maxmana);
+  EXPECT_EQ(global.hp, 40);
+
+  global.mana = 0;
+  global.hp = 10;
+  tap_tile(on_hero.column, on_hero.row);
+  EXPECT_EQ(global.mana, 0);
+  EXPECT_EQ(hero().spell, mag_meditation);
 }
 
 TEST_F(casting, a_line_reaches_five_tiles_and_no_wall) {
