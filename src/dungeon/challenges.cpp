@@ -66,7 +66,7 @@ constexpr one_based<challenge_row, challenge_count> challenges{{{
 
     // The dark forest.
     {.title = {"Gardener", "Садовник"},
-     .description = {"Three keys to a chest are#lost in the bushes. Cut them#down, but mind what bites.",
+     .description = {"Three keys to a chest lie#lost in the bushes. Hack#away, but mind what bites.",
                      "Три ключа от сундука#потеряны в кустах. Ищите,#но берегите пальцы."},
      .portrait = {&sprite::enemy1, 28},
      .prize = {.potions = {zeliy_hp_big, zeliy_mana_big, zeliy_hp_big}, .locked = true},

@@ -41,7 +41,7 @@ constexpr auto credits = std::to_array<credit_line>({
     {role, {"Literary editor", "Литературный редактор"}, 920, 12, 29},
     {name, {"All who reported a typo", "Все, кто сообщал об опечатках"}, 950, 13, 30},
     {role, {"Composers", "Композиторы"}, 990, 14, 31},
-    {name, {"abcMIDI, FluidSynth, SoX", "abcMIDI, FluidSynth, SoX"}, 1020, 15, 32},
+    {name, {"abcMIDI, FluidSynth, SoX, Vorbis", "abcMIDI, FluidSynth, SoX, Vorbis"}, 1020, 15, 32},
     {name, {"and the TimGM6mb soundfont", "и банк звуков TimGM6mb"}, 1040, 16, 33},
     {role, {"Testing", "Тестирование"}, 1080, 17, 34},
     {name, {"GoogleTest and Benchmark,", "GoogleTest и Benchmark,"}, 1110, 18, 35},

@@ -1,6 +1,8 @@
 #include "frontend/world_map.h"
 
 #include "frontend/career.h"
+#include "hero/hud.h"
+#include "screens/gui_pause.h"
 #include "support/frontend_fixture.h"
 
 namespace mirefall {
@@ -100,6 +102,21 @@ TEST_F(world_map, only_an_open_challenge_of_an_unfinished_dungeon_can_be_played)
   tap(info, dunginfo::accept_zone);
   EXPECT_EQ(stage.challenge(), challenge_illusion);
   EXPECT_FALSE(global.challengego);
+}
+
+TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_builds_no_level) {
+  global.chall[challenge_gardener] = chall_open;
+  const dunginfo& info = open_panel(dark_forest);
+  tap(info, dunginfo::row_zone(challenge_gardener));
+  tap(info, dunginfo::accept_zone);
+  ASSERT_EQ(stage.challenge(), challenge_gardener);
+  EXPECT_EQ(global.dungeongame, no_dungeon);
+
+  wait(30);
+  tap(slot::pause_zone.centre());
+  tap(the<gui_pause>(), gui_pause::heroes_zone);
+  EXPECT_TRUE(stage.in_scene(scene::charselect));
+  EXPECT_FALSE(stage.saves.read_slot(vor)) << "a level was built, and saved its hero";
 }
 
 TEST_F(world_map, the_difficulty_trims_the_kit_of_a_new_hero_alone) {
