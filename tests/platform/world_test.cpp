@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/path_grid.h"
@@ -128,10 +129,13 @@ TEST_F(runtime, destruction_runs_once_may_nest_and_empties_handles) {
   EXPECT_FALSE(b);
 }
 
-TEST_F(runtime, what_lies_outside_the_view_hears_of_it_in_every_frame_and_may_sleep) {
+TEST_F(runtime, what_lies_outside_the_view_hears_of_it_in_every_frame_from_its_first_step_and_may_sleep) {
   probe& a = add("a", {490, 100});
   add("on the edge", {489, 100});
-  EXPECT_THAT(run(2, "outside"), ElementsAre("a outside", "a outside"));
+  a.on["step"] = [&, added = false]() mutable {
+    if (!std::exchange(added, true)) add("newcomer", {600, 100});
+  };
+  EXPECT_THAT(run(2, "outside"), ElementsAre("a outside", "a outside", "newcomer outside"));
 
   const handle<probe> kept = a;
   a.sleep();
