@@ -64,6 +64,23 @@ TEST_F(saves, a_slot_holds_only_a_living_hero_with_his_base_values) {
   EXPECT_THAT(files.files, testing::IsEmpty());
 }
 
+TEST_F(saves, a_write_that_fails_keeps_the_old_files_and_play_goes_on) {
+  stage.saves.write_slot();
+  stage.saves.write_progress(progress_part::descent);
+  stage.saves.write_settings();
+  const auto before = files.files;
+
+  files.full = true;
+  global.gold = global.killer = 500;
+  stage.enter(scene::mazeroom);
+  stage.saves.write_progress(progress_part::descent);
+  stage.saves.write_settings();
+  wait(2);
+  EXPECT_EQ(files.files, before);
+  EXPECT_EQ(stage.current_scene(), scene::mazeroom);
+  EXPECT_EQ(global.gold, 500);
+}
+
 TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
   const std::vector<std::function<void()>> damages{
       [&] { files.files[slot] = "\x01\x02garbage"; },       [&] { alter(slot, "characteristics", "hp", 0); },

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/path_grid.h"
@@ -53,11 +54,15 @@ class probe final : public entity {
 
 class bare_world final : public world {
  public:
+  std::function<void()> build;  ///< What a scene places, and its set-up.
+
   bare_world() : world(1) { enter_scene(0); }
 
  private:
   vec2 scene_size(int /*scene*/) const override { return {1000, 1000}; }
-  void build_scene(int /*scene*/) override {}
+  void build_scene(int /*scene*/) override {
+    if (build) build();
+  }
 };
 
 class runtime : public testing::Test {
@@ -128,10 +133,13 @@ TEST_F(runtime, destruction_runs_once_may_nest_and_empties_handles) {
   EXPECT_FALSE(b);
 }
 
-TEST_F(runtime, what_lies_outside_the_view_hears_of_it_in_every_frame_and_may_sleep) {
+TEST_F(runtime, what_lies_outside_the_view_hears_of_it_in_every_frame_from_its_first_step_and_may_sleep) {
   probe& a = add("a", {490, 100});
   add("on the edge", {489, 100});
-  EXPECT_THAT(run(2, "outside"), ElementsAre("a outside", "a outside"));
+  a.on["step"] = [&, added = false]() mutable {
+    if (!std::exchange(added, true)) add("newcomer", {600, 100});
+  };
+  EXPECT_THAT(run(2, "outside"), ElementsAre("a outside", "a outside", "newcomer outside"));
 
   const handle<probe> kept = a;
   a.sleep();
@@ -173,6 +181,19 @@ TEST_F(runtime, a_kept_scene_resumes_as_it_was_and_an_ended_one_goes_without_a_w
   EXPECT_EQ(stage.view().corner, (vec2{520, 200}));
   EXPECT_THAT(run(1, "timer"), IsEmpty());
   EXPECT_THAT(run(1, "timer"), ElementsAre("a timer0"));
+}
+
+TEST_F(runtime, a_fresh_scene_wakes_what_it_placed_starts_it_and_shows_its_target_at_once) {
+  stage.build = [&] {
+    probe& a = add("a", {900, 50});
+    a.on["start"] = [&] { EXPECT_TRUE(a.awake()); };
+    a.sleep();
+    stage.view().target = a;
+    stage.view().anchor = {240, 330};
+  };
+  stage.change_scene(1);
+  EXPECT_THAT(run(1, "start"), ElementsAre("a start"));
+  EXPECT_EQ(stage.view().corner, (vec2{520, 0}));
 }
 
 TEST_F(runtime, a_walk_planned_anew_in_every_frame_arrives_without_cutting_corners) {
