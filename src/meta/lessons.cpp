@@ -52,7 +52,7 @@ constexpr auto table = std::to_array<lesson>({
       "добычу. Чтобы торговать с купцом#или ударить врага, встань рядом#"
       "и коснись его."}},
     {chain_first_level, step_fight_advice,
-     {"Monsters seldom leave their posts,#but step beside one and it strikes#"
+     {"Monsters keep to their posts,#but step beside one and it strikes#"
       "first. Keep an eye on your health,#and try to face them one at a time.",
       "Монстры ждут на месте, но стоит#встать рядом — и они ударят первыми.#"
       "Следи за здоровьем и старайся#драться с ними поодиночке."}},

@@ -6,6 +6,9 @@
 namespace mirefall {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class level_map : public level_test {
  protected:
   void unfold() {
@@ -36,6 +39,19 @@ TEST_F(level_map, sends_the_hero_to_any_tile_that_he_can_reach) {
   EXPECT_FALSE(stage.modal());
   wait_until([&] { return !hero().following(); });
   EXPECT_EQ(hero().pos, centre(2, 2));
+}
+
+TEST_F(level_map, a_walk_from_the_board_is_silent_and_a_tap_turns_it_once_the_hero_is_free) {
+  unfold();
+  tap(spot(4, 2));
+  wait(5);
+  EXPECT_TRUE(hero().following());
+  EXPECT_THAT(heard, Not(Contains("go")));
+
+  tap_tile(2, 0);
+  wait_until([&] { return !hero().following(); });
+  EXPECT_EQ(hero().pos, centre(2, 0));
+  EXPECT_THAT(heard, Contains("go"));
 }
 
 TEST_F(level_map, closes_without_a_walk_on_a_wall_or_a_walled_off_tile) {

@@ -99,6 +99,15 @@ TEST_F(options, hide_the_pause_window_and_hand_it_back_in_the_new_language) {
   EXPECT_TRUE(hero().go);
 }
 
+TEST_F(options, their_close_button_leaves_the_pause_window_open_beneath_them) {
+  const zone& beneath = gui_pause::close_zone;
+  const vec2 corner = the<gui_pause>().pos + vec2{beneath.right, beneath.bottom};
+  ASSERT_TRUE(gui_options::close_zone.hit(corner - vec2{1, 1}));
+  tap(corner - vec2{1, 1});
+  EXPECT_FALSE(stage.exists<gui_options>());
+  EXPECT_TRUE(stage.exists<gui_pause>());
+}
+
 TEST_F(options, ok_stores_what_was_pressed_with_it_for_the_next_start) {
   for (const zone& control : {gui_options::music_zone, gui_options::sound_zone, gui_options::guides_zone,
                               gui_options::guides_zone, gui_options::right_arrow_zone}) {
