@@ -133,9 +133,10 @@ class strike {
     stage_.burst(global_.particles.manaup, foe_.pos, 10);
   }
 
+  /// The amount is drawn also for one that is unhurt.
   void heal_itself() {
-    if (foe_.hp >= foe_.maxhp) return;
     const int amount = roll_share(dice_, foe_.maxhp, healed_share);
+    if (foe_.hp >= foe_.maxhp) return;
     heal(amount);
     stage_.burst(global_.particles.hpup, foe_.pos, 10);
     show_damage(foe_, amount, text_ink::word);
