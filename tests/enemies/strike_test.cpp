@@ -1,4 +1,5 @@
 #include "enemies/arena.h"
+#include "hero/feedback.h"
 
 namespace mirefall {
 namespace {
@@ -194,6 +195,15 @@ TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_mo
   EXPECT_EQ(ctrl().dmap[centre(8, 0)], dmap_player);
   wait(1);
   EXPECT_EQ(wounds(), 2 * strike_damage);
+}
+
+TEST_F(strikes, a_winged_blink_gives_its_colour_to_every_pair_of_wings) {
+  fight({"@m.."});
+  abilities_work();
+  stage.spawn<effect_wing>(hero().pos, wing_revival);
+  ASSERT_EQ(strike_with(sp_burn_blink), strike_end::blinked);
+  ASSERT_EQ(count("effect_wing"), 2);
+  for (const effect_wing& pair : stage.all<effect_wing>()) EXPECT_EQ(pair.frame, wing_burn);
 }
 
 TEST_F(strikes, a_monster_with_no_room_or_no_life_left_does_not_blink) {
