@@ -31,8 +31,12 @@ enemy_values roll(game_world& stage, const stat_row& row) {
   };
 
   enemy_values rolled{.type = row.type, .special = row.special, .specialver = row.specialver};
-  const double health = stage.dice.real(row.hp.least + low_gain, row.hp.most + percent(level, grows.high_hp));
-  rolled.hp = rolled.maxhp = std::max(rounded(health * grows.hp_factor), 1);
+  // A kind that has no factor is worth one point of health at any level, without a draw.
+  const double health = grows.hp_factor == 0
+                            ? 1
+                            : grows.hp_factor * stage.dice.real(row.hp.least + low_gain,
+                                                                row.hp.most + percent(level, grows.high_hp));
+  rolled.hp = rolled.maxhp = std::max(rounded(health), 1);
   rolled.at = grown(row.at, grows.high_at_ag);
   rolled.df = grown(row.df, grows.high_df);
   rolled.ag = grown(row.ag, grows.high_at_ag);

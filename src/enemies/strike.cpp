@@ -133,9 +133,10 @@ class strike {
     stage_.burst(global_.particles.manaup, foe_.pos, 10);
   }
 
+  /// The amount is drawn also for one that is unhurt.
   void heal_itself() {
-    if (foe_.hp >= foe_.maxhp) return;
     const int amount = roll_share(dice_, foe_.maxhp, healed_share);
+    if (foe_.hp >= foe_.maxhp) return;
     heal(amount);
     stage_.burst(global_.particles.hpup, foe_.pos, 10);
     show_damage(foe_, amount, text_ink::word);
@@ -189,7 +190,11 @@ class strike {
   bool blink() {
     const auto place = foe_.hp > 0 ? random_place(least_blink) : std::nullopt;
     if (!place) return false;
-    if (const auto wings = wings_of(foe_.special)) stage_.spawn<effect_wing>(foe_.pos, *wings);
+    if (const auto wings = wings_of(foe_.special)) {
+      stage_.spawn<effect_wing>(foe_.pos, *wings);
+      // Wings that still rise from an earlier blink or a revival take the new colour too.
+      for (effect_wing& pair : stage_.all<effect_wing>()) pair.frame = *wings;
+    }
     stage_.spawn<enemy_create>(hero_.pos);
     stage_.spawn<enemy_create>(*place);
     foe_.vanish();

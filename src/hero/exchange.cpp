@@ -31,18 +31,11 @@ void player::notice_fight_end() {
   boy = air_strike_used_ = false;
   for (enemy& monster : stage().all<enemy>()) monster.stp = false;
 
-  // A blink or the death of a body can part him from his foe at any step of the exchange; what that step
-  // had locked must not stay locked.
+  // A blink or the death of a body can part him from his foe at any step of the exchange; the lost-turn
+  // sign and `press` must not outlast it. `stop` does: the scan waits for a walking tap or a spell.
   if (running(timer::enemy_strikes)) return;
   fade_lost_turn_sign();
-  if (!level().pth) stop = false;
   if (!running(timer::container_lock) && !running(timer::recoil) && !running(timer::next_side)) press = false;
-}
-
-void player::pass_over_vanished_foe() {
-  if (!boy || hod != hod_enemy || !attack || obj || !stop) return;
-  find = true;
-  stop = attack = false;
 }
 
 void player::scan_sides() {

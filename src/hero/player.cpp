@@ -50,8 +50,6 @@ void player::on_timer(int which) {
       press = false;
       hod = hod_enemy;
       attack = true;
-      // The foe may have been taken away as it wound up, and the round must not wait for it.
-      if (!obj) stop = false;
       return;
     case timer::next_side:
       return pass_to_next_side();
@@ -68,7 +66,6 @@ void player::on_timer(int which) {
 void player::on_step() {
   watch_charge();
   notice_fight_end();
-  pass_over_vanished_foe();
   depth = -pos.y - 1;
   if (!stop) scan_sides();
   if (strike_is_due() && !take_strike()) return;

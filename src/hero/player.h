@@ -142,8 +142,6 @@ class player final : public level_entity {
 
   enemy* neighbour(vec2 way) const;
   void notice_fight_end();
-  /// The round goes on without a monster that has blinked away as it struck.
-  void pass_over_vanished_foe();
   void scan_sides();
   void try_air_strike(enemy& foe);
   bool may_strike(const enemy& foe) const;

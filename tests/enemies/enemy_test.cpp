@@ -111,6 +111,19 @@ TEST_F(monsters, shoot_at_the_tap_that_starts_a_walk_but_not_while_it_is_fresh) 
   EXPECT_EQ(wounds(), 10);
 }
 
+TEST_F(monsters, summon_beside_a_borrowed_body_but_never_onto_the_figure_of_the_hero) {
+  fight({"###.m",  //
+         "#@..#"},
+        necromant);
+  abilities_work();
+  monster().special = sp_summon;
+  hero().summon(body_skeleton, centre(2, 1));
+  tap_tile(0, 0);
+  ASSERT_EQ(ctrl().enemycol, 2);
+  EXPECT_NE(stage.at_point<enemy>(centre(3, 1)), nullptr);
+  EXPECT_EQ(stage.at_point<enemy>(centre(1, 1)), nullptr);
+}
+
 using ambush = arena;
 
 TEST_F(ambush, springs_once_on_a_hero_who_comes_near) {

@@ -1,4 +1,5 @@
 #include "enemies/arena.h"
+#include "hero/feedback.h"
 
 namespace mirefall {
 namespace {
@@ -168,23 +169,21 @@ TEST_F(strikes, a_blink_is_no_kill_keeps_the_key_and_avoids_the_hero_and_his_fig
   EXPECT_EQ(count("effect_proklyat_hero"), 0);
 }
 
-TEST_F(strikes, go_on_with_the_other_neighbours_after_a_blink) {
-  fight({"m@m#."});
-  monster().special = sp_blink;
-  abilities_work();
-  wait_until([&] { return hero().hod == hod_hero; });
-  EXPECT_EQ(wounds(), 2 * strike_damage);
-}
+TEST_F(strikes, after_a_blink_wait_for_a_step_and_a_newcomer_for_one_too) {
+  for (const bool alone : {false, true}) {
+    fight({alone ? "m@#.." : "m@m#.", "#.###"});
+    monster().special = sp_blink;
+    abilities_work();
+    wait_until([&] { return wounds() > 0; });
+    if (alone) call_up_monster(stage, centre(0, 0));
+    wait(120);
+    EXPECT_EQ(wounds(), strike_damage);
 
-TEST_F(strikes, come_from_a_newcomer_once_the_only_neighbour_has_blinked) {
-  fight({"m@#.."});
-  monster().special = sp_blink;
-  abilities_work();
-  wait_until([&] { return wounds() > 0; });
-  wait(1);
-  call_up_monster(stage, centre(0, 0));
-  wait(1);
-  EXPECT_TRUE(hero().boy);
+    tap_tile(1, 1);
+    wait(40);
+    tap_tile(1, 0);
+    EXPECT_LT(wait_until([&] { return wounds() > strike_damage; }), 80);
+  }
 }
 
 TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_monster) {
@@ -196,6 +195,15 @@ TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_mo
   EXPECT_EQ(ctrl().dmap[centre(8, 0)], dmap_player);
   wait(1);
   EXPECT_EQ(wounds(), 2 * strike_damage);
+}
+
+TEST_F(strikes, a_winged_blink_gives_its_colour_to_every_pair_of_wings) {
+  fight({"@m.."});
+  abilities_work();
+  stage.spawn<effect_wing>(hero().pos, wing_revival);
+  ASSERT_EQ(strike_with(sp_burn_blink), strike_end::blinked);
+  ASSERT_EQ(count("effect_wing"), 2);
+  for (const effect_wing& pair : stage.all<effect_wing>()) EXPECT_EQ(pair.frame, wing_burn);
 }
 
 TEST_F(strikes, a_monster_with_no_room_or_no_life_left_does_not_blink) {

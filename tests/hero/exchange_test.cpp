@@ -79,6 +79,23 @@ TEST_F(fight, the_answer_comes_45_frames_after_his_blow) {
   EXPECT_THAT(frames_of_strikes(80), ElementsAre(45 - 2));
 }
 
+TEST_F(fight, after_a_kill_his_turn_lasts_into_the_next_engagement) {
+  arena({"m@.m"});
+  wait_for_turn();
+  force_highest();
+  monster(0).hp = 1;
+  tap(monster(0));
+  wait_until([&] { return stage.count<enemy>() == 1; });
+  EXPECT_EQ(hero().hod, hod_hero);
+
+  tap_tile(2, 0);
+  wait_until([&] { return hero().boy; });
+  ASSERT_TRUE(hero().running(player::timer::enemy_strikes));
+  tap(monster(1));
+  EXPECT_EQ(hero().hod, hod_reply);
+  EXPECT_LT(monster(1).hp, 1000);
+}
+
 TEST_F(fight, a_neighbour_that_cannot_act_leaves_him_the_turn_at_once) {
   const std::vector<std::function<void()>> hindrances{
       [&] { monster().eff = cond_stunned; },

@@ -343,19 +343,33 @@ TEST_F(casting, a_monster_sent_back_takes_its_old_tile_or_the_nearest_free_one) 
   EXPECT_EQ(global.mana, 100);
 }
 
-TEST_F(casting, a_fight_goes_on_when_the_monster_about_to_strike_is_picked_up) {
-  begin(demonessa_black_hole, {"m@m"});
+TEST_F(casting, a_monster_picked_up_as_it_winds_up_leaves_the_round_waiting_for_a_step) {
+  begin(demonessa_black_hole, {"m@m", "..."});
   cast(demonessa_black_hole, 0, 0);
   ASSERT_EQ(stage.count<enemy>(), 1);
-  await_turn();
+  const double health = global.hp;
+  wait(60);
+  EXPECT_EQ(global.hp, health);
+  EXPECT_NE(hero().hod, hod_hero);
+
+  tap_tile(0, 1);
+  tap_tile(1, 1);
+  wait(1);
+  wait_until([&] { return hero().boy && hero().obj && hero().obj->pos == centre(0, 1); }, 60);
 }
 
-TEST_F(casting, a_monster_taken_out_of_a_fight_and_put_down_beside_her_fights_again) {
+TEST_F(casting, a_monster_taken_out_of_a_fight_and_put_down_beside_her_fights_again_after_a_step) {
   begin(demonessa_black_hole, {".@m"});
   await_turn();
   cast(demonessa_black_hole, 2, 0);
   tap_tile(0, 0);
-  wait_until([&] { return hero().boy; }, 5);
+  // The fight that its removal ended left the scan waiting for a step.
+  wait(60);
+  EXPECT_FALSE(hero().boy);
+  tap_tile(2, 0);
+  wait(40);
+  tap_tile(1, 0);
+  wait_until([&] { return hero().boy; }, 60);
 }
 
 TEST_F(casting, no_boss_is_moved_or_possessed_and_a_hunted_queen_is_not_won_so) {

@@ -31,6 +31,7 @@ void play_level(bot& me) {
   const bool moved = std::exchange(me.last_place, hero.pos) != hero.pos;
   if ((hero.following() && moved) || hero.speed() > 0 || me.global.hp <= 0) return me.finger.wait();
   if (hero.spell != no_spell) return cast_armed(me);
+  if (step_aside_if_round_waits(me)) return;
   hero.boy ? fight(me) : explore(me);
 }
 
