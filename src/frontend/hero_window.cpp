@@ -25,6 +25,9 @@ constexpr one_based<phrase, class_count> descriptions{{{
      "Королева ада,#испепеляющая#души врагов."},
 }}};
 
+/// Just in front of the hero's window, which lies at 0.
+constexpr int art_depth = -1;
+
 }  // namespace
 
 std::string level_label(int level, language lang) {
@@ -88,7 +91,7 @@ void select_windows::draw_hero(canvas& out) const {
 void select_hero_art::on_create() {
   picture = lang() == russian ? &sprite::select_hero_art_ru : &sprite::select_hero_art;
   frame = picture_frame(global().char_);
-  depth = -1;
+  depth = art_depth;
   look.alpha = 0;
 }
 

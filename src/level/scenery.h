@@ -21,6 +21,8 @@ class wall final : public blocker {
   void on_timer(int /*timer*/) override;
   void on_step() override;
   void on_outside_view() override;
+  /// Walls stand from the build on and no path leads into one, so unlike other blockers they need not watch
+  /// for the hero.
   void on_collisions() override {}
   void on_destroy() override;
 
