@@ -24,9 +24,17 @@ const sprite_sheet& row_for(const fs::path& file) {
 void cut(const fs::path& file, const fs::path& folder) {
   const sprite_sheet& sheet = row_for(file);
   const surface_ptr image(checked(IMG_Load(file.c_str()), "load " + file.string()));
+  // A sheet drawn on another grid than its row's would still cut, into slices across its frames.
+  if (image->w % sheet.width != 0 || image->h % sheet.height != 0) {
+    throw std::runtime_error(file.string() + " is not a grid of " + std::to_string(sheet.width) + " x " +
+                             std::to_string(sheet.height) + " frames");
+  }
   const int columns = image->w / sheet.width;
-  if (columns * (image->h / sheet.height) < sheet.frames) {
-    throw std::runtime_error(file.string() + " lacks frames");
+  const int rows = image->h / sheet.height;
+  if (columns * rows < sheet.frames) throw std::runtime_error(file.string() + " lacks frames");
+  if (columns * (rows - 1) >= sheet.frames) {
+    throw std::runtime_error(file.string() + " has more rows than its " + std::to_string(sheet.frames) +
+                             " frames");
   }
 
   const surface_ptr frame(
