@@ -1,7 +1,9 @@
 // Each class's spells by their numbers: what every level of a levelled spell deals, and the outcomes of
 // the spells whose effect hangs on a roll.
 #include "dungeon/item_find.h"
+#include "level/scenery.h"
 #include "screens/gui_craft.h"
+#include "spells/casting.h"
 #include "support/spell_fixture.h"
 
 namespace mirefall {
@@ -106,6 +108,33 @@ TEST_F(class_spells, a_theft_takes_the_first_thing_whose_chance_comes_up) {
     EXPECT_EQ(global.mana, 95);
     EXPECT_EQ(monster().hp, 200);
   }
+}
+
+TEST_F(class_spells, an_iron_fist_breaks_an_inner_wall_and_joins_up_those_around_it_but_never_the_ring) {
+  begin(voin_iron_fist, {"#@"});
+  const auto wall_at = [&](vec2 place) {
+    return stage.all_with_sleepers<wall>().find([&](const wall& w) { return w.pos == place; });
+  };
+  const vec2 broken = centre(0, 0);
+  std::vector<std::pair<wall*, int>> around;
+  for (const vec2 way : {side::left, side::up, side::down}) {
+    wall* neighbour = wall_at(broken + way * tile_size);
+    ASSERT_NE(neighbour, nullptr);
+    around.emplace_back(neighbour, neighbour->frame);
+  }
+  cast(voin_iron_fist, 0, 0);
+  EXPECT_EQ(wall_at(broken), nullptr);
+  EXPECT_TRUE(ctrl().free_tile(broken));
+  for (const auto& [neighbour, frame] : around) EXPECT_NE(neighbour->frame, frame);
+  EXPECT_EQ(global.mana, 90);
+
+  const vec2 ring = tile{0, 11}.centre();
+  ASSERT_NE(wall_at(ring), nullptr);
+  tap_button(voin_iron_fist);
+  cast_armed_spell(stage, ring);
+  EXPECT_NE(wall_at(ring), nullptr);
+  EXPECT_EQ(global.mana, 90);
+  EXPECT_EQ(hero().spell, no_spell);
 }
 
 TEST_F(class_spells, an_exile_that_fails_is_paid_for_and_leaves_the_undead) {
