@@ -193,6 +193,12 @@ TEST_F(casting, a_refused_target_costs_nothing) {
       {paladin_healing, on_hero, false, [](spell_test& t) { t.global.mana = 9; }},
       {paladin_divine_shield, on_hero, false, [](spell_test& t) { t.hero().brs = brs_rage; }},
       {demonessa_separation_pain, out_of_line, false, [](spell_test& t) { t.monster().hp = 0; }},
+      {mag_fireball, in_line, false, [](spell_test& t) { t.monster(1).hp = 0; }},
+      {mag_transform, out_of_line, false, [](spell_test& t) { t.monster().frame = kind_rat; }},
+      {necromant_transformation, out_of_line, false,
+       [](spell_test& t) { t.monster().frame = kind_skeleton; }},
+      {demonessa_power_daemon, on_hero, false, [](spell_test& t) { t.hero().brs = brs_rage; }},
+      {necromant_spirit_defender, on_hero, false, [](spell_test& t) { t.hero().brs = brs_divine_shield; }},
   });
   for (const refusal& r : refusals) {
     SCOPED_TRACE(row_of(r.spell).title.en);

@@ -1,9 +1,11 @@
 // Each class's spells by their numbers: what every level of a levelled spell deals, and the outcomes of
 // the spells whose effect hangs on a roll.
 #include "dungeon/item_find.h"
+#include "hero/status.h"
 #include "level/scenery.h"
 #include "screens/gui_craft.h"
 #include "spells/casting.h"
+#include "spells/missiles.h"
 #include "support/spell_fixture.h"
 
 namespace mirefall {
@@ -82,6 +84,19 @@ TEST_F(class_spells, the_demonesss_hell_grows_with_its_level) {
   expect_levels({{demonessa_hell, in_line, {0, 0}, {9, 23, 48}}});
 }
 
+TEST_F(class_spells, a_dagger_is_thrown_at_a_dying_monster_and_a_fireball_is_not) {
+  for (const spell_id spell : {vor_throw_dagger, mag_fireball}) {
+    begin(spell, in_line);
+    tap_button(spell);
+    monster().hp = 0;
+    tap_tile(2, 0);
+    const bool thrown = spell == vor_throw_dagger;
+    EXPECT_EQ(stage.count<missile>(), thrown ? 1 : 0) << row_of(spell).title.en;
+    EXPECT_EQ(100 - global.mana, thrown ? row_of(spell).cost : 0);
+    EXPECT_EQ(hero().spell, no_spell);
+  }
+}
+
 TEST_F(class_spells, a_theft_takes_the_first_thing_whose_chance_comes_up) {
   struct haul {
     int low;
@@ -108,6 +123,19 @@ TEST_F(class_spells, a_theft_takes_the_first_thing_whose_chance_comes_up) {
     EXPECT_EQ(global.mana, 95);
     EXPECT_EQ(monster().hp, 200);
   }
+}
+
+TEST_F(class_spells, a_berserker_doubles_strength_on_top_of_a_potion_and_leaves_the_potion_at_the_kill) {
+  begin(voin_berserker, in_line);
+  global.at = 20;
+  give_status(stage, effect_strengh, 3);
+  ASSERT_EQ(global.at, 30);
+  cast(voin_berserker, 0, 0);
+  EXPECT_EQ(global.at, 60);
+  EXPECT_EQ(global.ateff, 40);
+  hero().count_kill();
+  EXPECT_EQ(global.at, 30);
+  EXPECT_EQ(global.ateff, 10);
 }
 
 TEST_F(class_spells, an_iron_fist_breaks_an_inner_wall_and_joins_up_those_around_it_but_never_the_ring) {
