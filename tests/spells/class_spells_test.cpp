@@ -165,16 +165,19 @@ TEST_F(class_spells, an_iron_fist_breaks_an_inner_wall_and_joins_up_those_around
   EXPECT_EQ(hero().spell, no_spell);
 }
 
-TEST_F(class_spells, an_exile_that_fails_is_paid_for_and_leaves_the_undead) {
+// One that works is a kill, with its experience and its key but none of its loot.
+TEST_F(class_spells, an_exile_is_paid_for_whether_or_not_it_banishes_the_undead) {
   for (const int roll : {0, 1}) {
-    begin(paladin_exile_undead, in_line);
+    begin(paladin_exile_undead, {"@.k"});
     monster().type = type_undead;
     force(0, 1, roll);
     cast(paladin_exile_undead, 2, 0);
-    wait(2);
+    wait(60);
     EXPECT_EQ(global.mana, 70);
     EXPECT_EQ(stage.count<enemy>(), 1 - roll);
     EXPECT_EQ(global.ex, roll);
+    EXPECT_EQ(global.key, roll);
+    EXPECT_EQ(stage.count<item_find>(), 0);
   }
 }
 
