@@ -178,17 +178,23 @@ TEST_F(bodies, one_that_is_struck_dead_leaves_him_squarely_on_his_tile_and_free_
   EXPECT_EQ(hero().pos, centre(1, 0));
 }
 
-TEST_F(bodies, a_new_level_ends_the_body_and_refills_the_hero) {
+TEST_F(bodies, a_new_level_ends_the_body_and_refills_the_hero_as_he_was) {
   new_hero(necromant);
   level({"@..m"});
   global.hp = 5;
   global.ex = global.exup;
+  global.items.sums = {.atk = 7, .brn = 5, .atp = 3, .dfp = 2};
+  const std::array own{global.at, global.df, global.ag, global.re};
   enter(body_ghost);
+  give_status(stage, effect_proklyat, 3);
   monster().hp = 0;
   wait_until([&] { return global.level == 2; });
   wait(1);
   EXPECT_EQ(hero().pos, centre(0, 0));
   EXPECT_EQ(global.hp, global.energy() * 10);
+  EXPECT_EQ((std::array{global.at, global.df, global.ag, global.re}), own);
+  EXPECT_EQ(global.gear().atk, 7);
+  EXPECT_EQ(global.maxhp, global.energy() * 10);
 }
 
 TEST_F(bodies, a_released_puppet_is_the_monster_again_with_its_wounds_and_its_key) {

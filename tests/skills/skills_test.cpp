@@ -73,6 +73,36 @@ TEST_F(skills, five_passives_give_their_gain_as_they_are_learned) {
   EXPECT_EQ(global.spells[2], (spell_slot{5, 0, 0}));
 }
 
+TEST_F(skills, a_levelled_passive_gives_at_each_level_what_its_text_tells) {
+  struct passive_case {
+    hero_class of;
+    spell_id spell;
+    double (*measure)(const hero_state&);
+    std::array<double, highest_spell_level> gained;  ///< In all, after one, two and three learns.
+    bool slot_has_level = true;
+  };
+  const auto cases = std::to_array<passive_case>({
+      {vor, vor_increased_reaction, [](const hero_state& h) { return h.ag; }, {2, 6, 12}},
+      {mag, mag_stoneskin, [](const hero_state& h) { return double(h.gear().brn); }, {20, 40, 60}, false},
+      {voin, voin_intensive_trainings, [](const hero_state& h) { return h.at; }, {2, 6, 12}},
+      {paladin, paladin_morale, [](const hero_state& h) { return double(h.gear().atk); }, {5, 10, 15}},
+      {paladin, paladin_morale, [](const hero_state& h) { return double(h.gear().brn); }, {10, 20, 30}},
+      {paladin, paladin_multilayer_barrier, [](const hero_state& h) { return h.df; }, {2, 6, 12}},
+  });
+  for (const passive_case& c : cases) {
+    new_hero(c.of);
+    const double before = c.measure(global);
+    for (int level = 1; level <= highest_spell_level; ++level) {
+      SCOPED_TRACE(testing::Message() << row_of(c.spell).title.en << " at level " << level);
+      learn(c.spell);
+      EXPECT_EQ(c.measure(global) - before, c.gained.at(level - 1));
+      EXPECT_EQ(global.spells[2], (spell_slot{number_of(c.spell), 0, c.slot_has_level ? level : 0}));
+      EXPECT_EQ(global.skills[place_of(c.spell)].prolevel, level);
+    }
+    EXPECT_FALSE(global.skills[place_of(c.spell)].learnable());
+  }
+}
+
 TEST_F(skills, the_sixth_skill_turns_the_other_four_into_stat_nodes) {
   new_hero(demonessa);
   for (const int number : {2, 3, 4, 5}) learn(spell_of(demonessa, number));

@@ -193,6 +193,12 @@ TEST_F(casting, a_refused_target_costs_nothing) {
       {paladin_healing, on_hero, false, [](spell_test& t) { t.global.mana = 9; }},
       {paladin_divine_shield, on_hero, false, [](spell_test& t) { t.hero().brs = brs_rage; }},
       {demonessa_separation_pain, out_of_line, false, [](spell_test& t) { t.monster().hp = 0; }},
+      {mag_fireball, in_line, false, [](spell_test& t) { t.monster(1).hp = 0; }},
+      {mag_transform, out_of_line, false, [](spell_test& t) { t.monster().frame = kind_rat; }},
+      {necromant_transformation, out_of_line, false,
+       [](spell_test& t) { t.monster().frame = kind_skeleton; }},
+      {demonessa_power_daemon, on_hero, false, [](spell_test& t) { t.hero().brs = brs_rage; }},
+      {necromant_spirit_defender, on_hero, false, [](spell_test& t) { t.hero().brs = brs_divine_shield; }},
   });
   for (const refusal& r : refusals) {
     SCOPED_TRACE(row_of(r.spell).title.en);
@@ -398,22 +404,52 @@ TEST_F(casting, a_dead_puppet_leaves_its_key_and_no_monster_to_wait_for) {
 }
 
 TEST_F(casting, any_body_entered_and_left_under_any_status_gives_the_hero_back_exactly) {
-  for (const spell_id spell : {necromant_summon_skeleton, necromant_summon_ghost, demonessa_puppet}) {
-    for (int status = effect_poison; status <= effect_resist; ++status) {
-      begin(spell, hall);
-      hero_state before = global;
-      before.mana = 0;
-      const tile body = spell == demonessa_puppet ? diagonal : on_floor;
-      give_status(stage, static_cast<status_kind>(status), 3);
-      cast_at(spell, body);
-      ASSERT_FALSE(hero().in_own_body());
+  // Whatever may be on him as he casts, and again while he plays the body: each status, the weakness that
+  // monsters bring, and a buff for the fight.
+  std::vector<std::function<void(spell_test&)>> afflictions;
+  for (int status = effect_poison; status <= effect_resist; ++status) {
+    afflictions.emplace_back(
+        [status](spell_test& t) { give_status(t.stage, static_cast<status_kind>(status), 3); });
+  }
+  afflictions.emplace_back([](spell_test& t) { weaken_hero(t.stage, 2); });
+  afflictions.emplace_back([](spell_test& t) {
+    t.hero().brs = brs_rage;
+    t.global.change_for_now(characteristic::strength, t.global.at);
+  });
 
-      give_status(stage, static_cast<status_kind>(status), 3);
-      global.mana = 0;
-      cast_at(spell, body);
-      EXPECT_EQ(hero().pos, centre(2, 1));
-      EXPECT_TRUE(before == global) << row_of(spell).title.en << " under status " << status;
-      EXPECT_EQ(stage.count<enemy>(), 3);
+  for (const spell_id spell : {necromant_summon_skeleton, necromant_summon_ghost, demonessa_puppet}) {
+    const tile body = spell == demonessa_puppet ? diagonal : on_floor;
+    for (std::size_t affliction = 0; affliction < afflictions.size(); ++affliction) {
+      // The body is dismissed, or struck dead.
+      for (const bool dismissed : {true, false}) {
+        SCOPED_TRACE(testing::Message() << row_of(spell).title.en << ", affliction " << affliction
+                                        << (dismissed ? ", dismissed" : ", dead"));
+        begin(spell, hall);
+        global.items.sums = {.atk = 7, .brn = 5, .atp = 3, .dfp = 2, .agp = 1, .rep = 4};
+        global.items.spec[ekip_ring] = spec_poison;
+        hero_state before = global;
+        before.mana = 0;
+
+        afflictions[affliction](*this);
+        cast_at(spell, body);
+        ASSERT_FALSE(hero().in_own_body());
+        afflictions[affliction](*this);
+        global.mana = 0;
+        if (dismissed) {
+          cast_at(spell, body);
+        } else {
+          global.hp = 0;
+          wait(1);
+        }
+        ASSERT_TRUE(hero().in_own_body());
+        EXPECT_FALSE(stage.exists<effect>());
+        EXPECT_EQ(hero().pos, centre(2, 1));
+        EXPECT_EQ(stage.count<enemy>(), dismissed || spell != demonessa_puppet ? 3 : 2);
+
+        hero().count_kill();
+        hero().count_kill();
+        EXPECT_TRUE(before == global);
+      }
     }
   }
 }
