@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Ge;
 using testing::Le;
 
@@ -195,6 +196,68 @@ TEST_F(bosses, each_has_its_cast_and_opens_its_hatch) {
     EXPECT_EQ(global.kills[global.dungeongame], 0);
     for (const auto& [dragon, award] : award_by_kind) EXPECT_EQ(global.achiv[award], kind == dragon);
   }
+}
+
+TEST_F(bosses, strike_with_the_ability_of_their_kind) {
+  struct outcome {
+    strike_end end;
+    std::map<status_kind, int> left;
+    int mana_burnt = 0;
+  };
+  const std::array<outcome, boss_kinds> by_kind{{
+      {strike_end::plain, {{effect_proklyat, 3}}},
+      {strike_end::plain, {{effect_poison, 3}}},
+      {strike_end::web, {{effect_poison, 3}}},
+      {strike_end::stun, {}},
+      {strike_end::blinked, {}},
+      {strike_end::plain, {}, 100},
+      {strike_end::blinked, {}, 100},
+      {strike_end::blinked, {}},
+      {strike_end::stun, {}},
+      {strike_end::blinked, {{effect_poison, 3}}},
+      {strike_end::plain, {{effect_proklyat, 3}}},
+      {strike_end::plain, {}},
+      {strike_end::blinked, {}},
+      {strike_end::plain, {{effect_proklyat, 3}}},
+      {strike_end::blinked, {{effect_fire, 4}}},
+  }};
+  for (const int chance : {3, 4, 5, 8}) force(0, chance, 1);
+  for (int kind = 0; kind < boss_kinds; ++kind) {
+    SCOPED_TRACE(kind);
+    fight({"@B..."});
+    ASSERT_TRUE(global.items.wear(*global.items.add({sheet::weapon, 0})));
+    replace_boss(kind);
+    const outcome& expected = by_kind.at(kind);
+    EXPECT_EQ(strike_hero(*stage.all_with_sleepers<enemy>().begin()), expected.end);
+    EXPECT_EQ(statuses(), expected.left);
+    EXPECT_EQ(health - global.mana, expected.mana_burnt);
+    EXPECT_EQ(global.items.worn(ekip_weapon).empty(), expected.end == strike_end::stun);
+  }
+}
+
+TEST_F(bosses, say_krit_in_english_whatever_the_language_and_miss_in_the_players) {
+  for (const bool boss : {false, true}) {
+    fight({boss ? "@B" : "@m"});
+    global.lang = russian;
+    hero().hide();
+    hit(monster());
+    EXPECT_THAT(popups(), ElementsAre(EndsWith(boss ? "#KRIT" : "#КРИТ")));
+
+    fight({boss ? "@B" : "@m"});
+    global.lang = russian;
+    global.ag = 0;
+    force(0, 103, 0);  // So that it dodges.
+    hit(monster());
+    EXPECT_THAT(popups(), ElementsAre("ПРОМАХ"));
+  }
+
+  force(0, 2, 1);
+  fight({"@#B"});
+  global.lang = russian;
+  replace_boss(8);
+  charge();
+  wait(10);
+  EXPECT_THAT(popups(), ElementsAre("-20#KRIT"));
 }
 
 TEST_F(bosses, cast_their_riders_only_where_they_reach) {
