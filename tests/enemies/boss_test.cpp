@@ -119,6 +119,18 @@ TEST_F(bosses, cast_five_frames_after_the_first_charge_and_35_after_later_ones) 
   EXPECT_EQ(frames_to_cast(), 35);
 }
 
+TEST_F(bosses, cast_nothing_more_for_a_charge_while_their_rings_still_tick) {
+  fight({"@#B"});
+  charge();
+  EXPECT_EQ(frames_to_cast(), 5);
+  charge();
+  global.hp = health;
+  wait(80);
+  EXPECT_EQ(wounds(), 0);
+  charge();
+  EXPECT_EQ(frames_to_cast(), 35);
+}
+
 TEST_F(bosses, charge_by_the_taps_that_walk_the_hero) {
   fight({"@#B", ".##"});
   for (const int row : {1, 0, 1}) {
