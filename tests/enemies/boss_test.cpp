@@ -207,7 +207,14 @@ TEST_F(bosses, each_has_its_cast_and_opens_its_hatch) {
     EXPECT_EQ(global.killer, 1);
     EXPECT_EQ(global.kills[global.dungeongame], 0);
     for (const auto& [dragon, award] : award_by_kind) EXPECT_EQ(global.achiv[award], kind == dragon);
+    EXPECT_EQ(count("achiv_sunduk"), award_by_kind.contains(kind) ? 1 : 0);
   }
+
+  fight({"@#B#H"});
+  enemy& dragon = replace_boss(14);
+  ASSERT_TRUE(global.achiv[achiv_dragon_grim_castle]);
+  slay(dragon);
+  EXPECT_EQ(count("achiv_sunduk"), 0) << "a dragon's award comes once";
 }
 
 TEST_F(bosses, strike_with_the_ability_of_their_kind) {
