@@ -199,9 +199,20 @@ TEST_F(bosses, each_has_its_cast_and_opens_its_hatch) {
     EXPECT_EQ(statuses(), left);
 
     EXPECT_EQ(the<luck>().frame, luck_closed);
+    const vec2 lair = boss.home();
     slay(boss);
     EXPECT_EQ(the<luck>().frame, luck_open);
     EXPECT_EQ(ctrl().enemycol, kind == 11 ? 1 : 0);
+    if (kind == 11) {
+      // An undead of kind 4 with the risen skeleton's values, at their highest for the first level.
+      const enemy& risen = the<enemy>();
+      EXPECT_EQ(risen.pos, lair);
+      EXPECT_THAT((std::array{risen.frame, risen.at, risen.df, risen.ag, risen.re, risen.ex}),
+                  ElementsAre(4, 4, 6, 4, 15, 30));
+      EXPECT_THAT(risen.hp, AllOf(Ge(14), Le(28)));
+      EXPECT_TRUE(risen.undead());
+      EXPECT_EQ(risen.special, sp_none);
+    }
     EXPECT_EQ(global.ex, worth_by_depth.at(kind % bosses_per_dungeon));
     EXPECT_EQ(global.gear().brn, 10);
     EXPECT_EQ(global.killer, 1);
