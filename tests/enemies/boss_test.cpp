@@ -290,6 +290,21 @@ TEST_F(bosses, say_krit_in_english_whatever_the_language_and_miss_in_the_players
   EXPECT_THAT(popups(), ElementsAre("-20#KRIT"));
 }
 
+TEST_F(bosses, take_blows_while_tempted_and_from_the_lost_one_unlike_monsters) {
+  for (const bool boss : {false, true}) {
+    SCOPED_TRACE(boss);
+    fight({boss ? "@B" : "@m"});
+    monster().gipno = 2;
+    hit(monster());
+    EXPECT_EQ(monster().hp < health, boss);
+
+    fight({boss ? ".B" : ".m", "@."}, voin, challenge_strayed);
+    hero().escort(centre(0, 0));
+    hit(monster());
+    EXPECT_EQ(monster().hp < health, boss);
+  }
+}
+
 TEST_F(bosses, cast_their_riders_only_where_they_reach) {
   const std::map<int, status_kind> status_by_kind{
       {0, effect_proklyat}, {2, effect_poison},    {4, effect_fire},  {6, effect_slepota},
