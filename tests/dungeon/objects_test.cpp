@@ -139,6 +139,43 @@ TEST_F(objects, a_prize_chest_pays_as_it_appears_and_gives_a_potion_at_each_of_t
   EXPECT_FALSE(stage.exists<sunduk_prize>());
 }
 
+TEST_F(objects, each_challenges_prize_chest_pays_its_own_and_gives_its_three_potions) {
+  const struct {
+    int gold, point;
+    bool locked;
+    int sheet;
+    std::array<int, 3> potions;
+  } prizes[] = {
+      {20, 0, false, 154, {0, 1, 0}},   {30, 0, false, 155, {1, 3, 11}},  {0, 0, true, 155, {5, 9, 9}},
+      {0, 1, false, 155, {15, 15, 17}}, {0, 1, false, 155, {19, 21, 23}}, {0, 0, true, 154, {0, 1, 0}},
+      {30, 0, false, 155, {1, 3, 9}},   {0, 1, false, 155, {7, 7, 21}},   {30, 0, false, 155, {15, 15, 19}},
+      {0, 1, false, 155, {19, 21, 23}}, {20, 0, false, 154, {0, 1, 2}},   {20, 0, false, 155, {1, 3, 5}},
+      {30, 0, false, 155, {7, 17, 7}},  {0, 1, false, 155, {9, 11, 13}},  {0, 1, false, 155, {19, 21, 23}},
+  };
+  for (int challenge = 1; challenge <= 15; ++challenge) {
+    SCOPED_TRACE(challenge);
+    const auto& expected = prizes[challenge - 1];
+    new_hero(voin);
+    const int gold = global.gold;
+    const int points = global.point;
+    level({"@P"}, static_cast<challenge_id>(challenge));
+    EXPECT_EQ(global.gold - gold, expected.gold);
+    EXPECT_EQ(global.point - points, expected.point);
+    EXPECT_EQ(the<sunduk_prize>().frame, expected.locked ? chest_locked : chest_closed);
+    if (expected.locked) {
+      global.key = 3;
+      tap(the<sunduk_prize>());
+    }
+    for (const int potion : expected.potions) {
+      tap(the<sunduk_prize>());
+      ASSERT_EQ(stage.count<bag_find>(), 1);
+      EXPECT_EQ(the<bag_find>().item(), (item_id{static_cast<sheet::item_sheet>(expected.sheet), potion}));
+      wait(45);
+    }
+    EXPECT_FALSE(stage.exists<sunduk_prize>());
+  }
+}
+
 TEST_F(objects, a_locked_prize_takes_three_keys_and_wins_the_challenge) {
   level({"@P"}, challenge_gardener);
   global.key = 2;
@@ -238,6 +275,36 @@ TEST_F(objects, an_obelisk_raises_a_characteristic_once_and_does_not_heal) {
   EXPECT_EQ(global.hp, before.hp);
 }
 
+TEST_F(objects, each_obelisk_raises_its_own_characteristic_and_names_it_in_both_languages) {
+  const std::array<std::array<std::string_view, 2>, 6> texts{{
+      {"ST +1", "СЛ +1"},
+      {"DR +1", "СТ +1"},
+      {"EN +1", "ЭН +1"},
+      {"IN +1", "ИН +1"},
+      {"AG +1", "ЛВ +1"},
+      {"RS +1", "СП +1"},
+  }};
+  for (int frame = 0; frame < 6; ++frame) {
+    for (const language lang : {english, russian}) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame << ", language " << lang);
+      new_hero(paladin);
+      global.lang = lang;
+      level({"@o"});
+      the<obelisk>().frame = frame;
+      const hero_state before = global;
+      tap_tile(1, 0);
+      EXPECT_THAT(floating_texts(), ElementsAre(texts.at(frame).at(lang)));
+      for (const characteristic which : all_characteristics) {
+        EXPECT_EQ(global.total(which) - before.total(which), which == all_characteristics.at(frame) ? 1 : 0);
+      }
+      EXPECT_EQ(global.maxhp - before.maxhp, frame == 2 ? 10 : 0);
+      EXPECT_EQ(global.maxmana - before.maxmana, frame == 3 ? 10 : 0);
+      EXPECT_EQ(global.hp, before.hp);
+      EXPECT_EQ(global.mana, before.mana);
+    }
+  }
+}
+
 TEST_F(objects, an_offering_may_double_an_obelisk) {
   new_hero(demonessa);
   learn(demonessa_offering);
@@ -261,6 +328,42 @@ TEST_F(objects, a_totem_doubles_those_in_reach_and_leaves_them_four_thirds) {
   EXPECT_EQ(wait_until([&] { return !stage.exists<totem>(); }), 14);
   wait(1);
   EXPECT_EQ(monster(0).at, 40);
+}
+
+TEST_F(objects, each_totem_doubles_its_value_on_monsters_and_bosses_and_leaves_four_thirds) {
+  const struct {
+    totem_kind kind;
+    int enemy_values::*value;
+    enemy_status code;
+    std::string_view icon;
+  } kinds[] = {{totem_hp, &enemy_values::hp, e_health, "effect_health_hero"},
+               {totem_at, &enemy_values::at, e_attack, "effect_attack_hero"},
+               {totem_df, &enemy_values::df, e_defenc, "effect_defenc_hero"}};
+  const auto icons = [&](std::string_view kind) {
+    return std::ranges::count(stage.all<entity>(), kind, &entity::kind);
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.icon);
+    level({"m.@T.B"});
+    the<totem>().frame = k.kind;
+    for (const enemy_status status : {e_poison, e_fire, e_blood, e_nemota}) monster(1).give(status);
+    for (enemy& foe : stage.all<enemy>()) foe.*k.value = 30;
+    wait(1);
+    EXPECT_EQ(monster(0).*k.value, 60);
+    EXPECT_EQ(monster(1).*k.value, 60);
+    EXPECT_TRUE(monster(0).has(k.code));
+    EXPECT_TRUE(monster(1).has(k.code)) << "in the last slot";
+    EXPECT_FALSE(monster(1).has(e_nemota));
+    EXPECT_EQ(icons(k.icon), 2);
+
+    tap(the<totem>());
+    wait(20);
+    EXPECT_FALSE(stage.exists<totem>());
+    EXPECT_EQ(monster(0).*k.value, 40);
+    EXPECT_EQ(monster(1).*k.value, 40);
+    EXPECT_TRUE(monster(1).has(k.code));
+    EXPECT_EQ(icons(k.icon), 0);
+  }
 }
 
 TEST_F(objects, a_socket_takes_only_the_crystal_of_its_colour) {
@@ -305,6 +408,14 @@ class traps : public objects {
     wait(5);
     return health - global.hp;
   }
+
+  /// Of the hero's status of that kind; 0 when he has none.
+  int kills_left(status_kind kind) {
+    for (const effect& status : stage.all<effect>()) {
+      if (status.which == kind) return status.step;
+    }
+    return 0;
+  }
 };
 
 TEST_F(traps, strike_once_a_visit_unless_dodged) {
@@ -340,14 +451,32 @@ TEST_F(traps, spare_a_thief_who_detects_them) {
 TEST_F(traps, may_give_their_dungeons_status) {
   force(0, 20, 20);
   force(0, 2, 1);
-  for (const auto& [dungeon, status] :
-       {std::pair{damned_rock, effect_fire}, {dark_forest, effect_poison}, {grim_castle, effect_blood}}) {
+  force_highest();
+  const struct {
+    dungeon_number dungeon;
+    status_kind status;
+    int most_kills;
+  } cases[] = {
+      {damned_rock, effect_fire, 4}, {dark_forest, effect_poison, 3}, {grim_castle, effect_blood, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dungeon);
     new_hero(voin);
-    global.dungeongame = dungeon;
+    global.dungeongame = c.dungeon;
+    global.ag = 0;
     level({"@t"});
-    step_on_trap();
-    EXPECT_TRUE(has_status(stage, status)) << "dungeon " << dungeon;
+    EXPECT_EQ(step_on_trap(), 6);
+    EXPECT_EQ(kills_left(c.status), c.most_kills);
+    EXPECT_EQ(stage.all<effect>().count(), 1);
   }
+}
+
+TEST_F(traps, give_no_second_status_of_a_kind) {
+  force(0, 20, 20);
+  force(0, 2, 1);
+  level({"@t"});
+  give_status(stage, effect_fire, 9);
+  step_on_trap();
+  EXPECT_EQ(kills_left(effect_fire), 9);
 }
 
 TEST_F(traps, go_when_a_challenge_is_won_but_not_when_a_level_is_cleared) {
