@@ -128,6 +128,25 @@ TEST_F(kills, set_off_the_abilities_of_death) {
   EXPECT_EQ(monster(4).hp, health);
 }
 
+TEST_F(kills, bequests_go_to_the_older_of_two_equally_near_renew_nothing_and_spare_a_borrowed_body) {
+  fight({"m.m.m",  //
+         "..@.."});
+  monster(1).special = sp_curse_bequest;
+  slay(monster(1));
+  EXPECT_THAT((std::array{monster(0).at, monster(2).at}), ElementsAre(15, 10));
+
+  fight({"@.mm."}, necromant);
+  abilities_work();
+  give_status(stage, effect_brain, 3);
+  monster(0).special = monster(1).special = sp_poison_bequest;
+  slay(monster(0));
+  EXPECT_THAT(statuses(), ElementsAre(Pair(effect_brain, 2)));
+  hero().summon(body_ghost, centre(1, 0));
+  end_all_statuses(stage);
+  slay(monster(1));
+  EXPECT_THAT(statuses(), IsEmpty());
+}
+
 TEST_F(kills, bequests_without_end_leave_an_heir_whose_strike_still_kills) {
   fight({"@.m."});
   for (int bequests = 0; bequests < 60; ++bequests) {
