@@ -85,6 +85,18 @@ TEST_F(statuses, what_still_runs_is_worked_out_afresh_when_something_ends) {
   EXPECT_THAT(values(), ElementsAre(35, 20, 20, 20));
 }
 
+TEST_F(statuses, all_ended_at_once_leave_only_the_weakness_and_then_nothing) {
+  for (const status_kind kind : {effect_proklyat, effect_strengh, effect_agil}) give_status(stage, kind, 3);
+  weaken_hero(stage, 2);
+  end_all_statuses(stage);
+  wait(1);
+  EXPECT_THAT(values(), ElementsAre(10, 10, 10, 10));
+  kill();
+  kill();
+  EXPECT_THAT(values(), ElementsAre(20, 20, 20, 20));
+  EXPECT_THAT((std::array{global.ateff, global.dfeff, global.ageff, global.reeff}), testing::Each(0));
+}
+
 TEST_F(statuses, a_rebuild_renews_any_buff_as_half_of_everything_until_the_next_kill) {
   hero().brs = brs_divine_shield;
   global.change_for_now(characteristic::resistance, 50);
