@@ -135,14 +135,16 @@ TEST_F(fight, after_his_blow_the_round_starts_again_from_the_left_unless_the_foe
     std::string_view blow;
     std::function<void()> prepare;
     timeline expected;
+    int target = 1;
   };
-  // Counted from the frame of his blow on the monster to his right. A killed one fades for 44 frames before
-  // the round goes on.
+  // Counted from the frame of his blow, on the monster to his right unless told. A killed one fades for 44
+  // frames before the round goes on.
   const std::vector<answer> answers{
       {"hit", [] {}, {{45, 70}, "LR", {81}}},
       {"stun", [&] { global.items.spec[1] = spec_stun; }, {}},
       {"freeze", [&] { global.items.spec[1] = spec_cold; }, {}},
       {"kill", [&] { monster(1).hp = 1; }, {{59}, "L", {70}}},
+      {"hit beside a stunned one", [&] { monster(1).stun(); }, {{45}, "L", {56}}, 0},
       {"miss",  // The last, since the dice stay loaded.
        [&] {
          monster(1).ag = 4;
@@ -154,14 +156,16 @@ TEST_F(fight, after_his_blow_the_round_starts_again_from_the_left_unless_the_foe
     SCOPED_TRACE(after.blow);
     arena({"m@m"});
     global.ag = 3;
+    global.items.spec = {};
     wait_for_turn();
     force_highest();
     force(0, 5, 1);
     after.prepare();
     timeline seen;
-    const int health = monster(1).hp;
-    press(in_view(monster(1)));
-    EXPECT_EQ(monster(1).hp == health, after.blow == "miss");
+    enemy& struck = monster(after.target);
+    const int health = struck.hp;
+    press(in_view(struck));
+    EXPECT_EQ(struck.hp == health, after.blow == "miss");
     release();
     follow(seen, 2, 200);
     EXPECT_EQ(seen, after.expected);
