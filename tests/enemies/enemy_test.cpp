@@ -96,6 +96,7 @@ TEST_F(monsters, shoot_and_summon_at_a_tap_elsewhere_but_not_on_the_bar) {
   fight({"#@#m", "#..m", "###m"});
   abilities_work();
   global.re = 4;
+  global.items.sums.rep = 20;  // Which the magic shot does not heed.
   monster(0).frame = 11;
   monster(1).frame = kind_elemental_lord;
   monster(1).special = sp_summon2;

@@ -135,12 +135,15 @@ TEST_F(strikes, spare_a_resistant_hero_a_dodging_one_and_a_borrowed_body) {
   abilities_work();
   global.re = 5;
   EXPECT_EQ(strike_with(sp_poison_web), strike_end::plain);
-
   global.re = 0;
+  global.items.sums.rep = 5;
+  EXPECT_EQ(strike_with(sp_poison_web), strike_end::plain);
+
+  global.items.sums.rep = 0;
   global.ag = 13;
   force(0, 90, 69);
   EXPECT_EQ(strike_with(sp_poison_web), strike_end::web);
-  EXPECT_THAT(popups(), ElementsAre("-40", "MISS"));
+  EXPECT_THAT(popups(), ElementsAre("-40", "-40", "MISS"));
   EXPECT_THAT(statuses(), IsEmpty());
 
   global.ag = 3;
