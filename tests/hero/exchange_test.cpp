@@ -19,12 +19,11 @@ struct timeline {
   std::string sides;  ///< Of the strikers, one letter each: L, U, R or D.
   std::vector<int> turns;
   bool operator==(const timeline&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const timeline& seen) {
+    return out << testing::PrintToString(seen.strikes) << ' ' << seen.sides << " turns "
+               << testing::PrintToString(seen.turns);
+  }
 };
-
-void PrintTo(const timeline& seen, std::ostream* out) {
-  *out << testing::PrintToString(seen.strikes) << ' ' << seen.sides << " turns "
-       << testing::PrintToString(seen.turns);
-}
 
 class fight : public level_test {
  protected:
