@@ -60,25 +60,88 @@ TEST_F(blows, from_stealth_cannot_miss_and_are_critical_once) {
   EXPECT_THAT(popups(), ElementsAre("-35#КРИТ", "ПРОМАХ"));
 }
 
+TEST_F(blows, and_strikes_are_dodged_past_each_class_s_threshold_and_its_last_draw) {
+  struct dodge {
+    bool blow;  ///< Else the monster's strike.
+    hero_class as;
+    int second_draw;  ///< Between 0 and 117 for a blow, or 90 for a strike.
+    count_range last;
+    int last_draw;
+    bool dodged;
+  };
+  const std::vector<dodge> dodges{
+      {false, voin, 69, {0, 1}, 1, true},  {false, voin, 69, {0, 1}, 0, false},
+      {false, voin, 70, {0, 1}, 1, false}, {false, vor, 49, {0, 2}, 2, true},
+      {false, vor, 49, {0, 2}, 0, false},  {false, vor, 50, {0, 2}, 1, false},
+      {true, voin, 49, {0, 2}, 1, true},   {true, voin, 49, {0, 2}, 0, false},
+      {true, voin, 50, {0, 2}, 1, false},  {true, vor, 69, {0, 1}, 1, true},
+      {true, vor, 69, {0, 1}, 0, false},   {true, vor, 70, {0, 1}, 1, false},
+  };
+  for (const dodge& expected : dodges) {
+    SCOPED_TRACE(testing::Message() << expected.blow << ' ' << expected.as << ' ' << expected.second_draw
+                                    << ' ' << expected.last_draw);
+    fight({"@m"}, expected.as);
+    // The one who dodges leads in both draws of agility.
+    force(0, expected.blow ? 117 : 90, expected.second_draw);
+    force(expected.last.least, expected.last.most, expected.last_draw);
+    if (expected.blow) {
+      monster().ag = 20;
+      hit(monster());
+    } else {
+      global.ag = 13;
+      strike_hero(monster());
+    }
+    EXPECT_EQ(popups(), std::vector<std::string>{expected.dodged ? "MISS" : expected.blow ? "-25" : "-40"});
+  }
+}
+
+TEST_F(blows, find_a_weak_spot_in_a_less_agile_monster_for_two_fifths_more) {
+  struct weak_spot {
+    int agility;     ///< The hero's is 3.
+    int guard_draw;  ///< A weak spot needs it below the hero's draw of 300.
+    int coin;
+    std::string_view shown;
+  };
+  for (const weak_spot& expected :
+       {weak_spot{2, 200, 1, "-35#KRIT"}, weak_spot{2, 200, 0, "-25"}, weak_spot{4, 300, 1, "-25"}}) {
+    SCOPED_TRACE(expected.shown);
+    fight({"@m"});
+    monster().ag = expected.agility;
+    force(0, 100 * expected.agility, expected.guard_draw);
+    force(0, 1, expected.coin);
+    hit(monster());
+    EXPECT_THAT(popups(), ElementsAre(expected.shown));
+  }
+}
+
 TEST_F(blows, use_the_worn_powers_in_the_order_of_their_slots) {
   struct outcome {
     std::vector<item_special> worn;
     int damage = blow_damage;
     std::string_view leaves = "enemy1";
     enemy_condition condition = cond_normal;
+    enemy_type type = type_undead;
   };
   const std::vector<outcome> outcomes{
-      {{spec_double_hit, spec_extra_damage}, 52},       {{spec_extra_damage, spec_double_hit}, 54},
-      {{spec_extra_damage, spec_extra_damage}, 29},     {{spec_anti_undead}, 29, "light_udar"},
-      {{spec_cold}, 29, "enemy1", cond_frozen},         {{spec_stun}, 25, "enemy1", cond_stunned},
-      {{spec_fire, spec_fire}, 25, "effect_fire_hero"}, {{spec_poison}, 25, "effect_poison_hero"},
-      {{spec_bleeding}, 25, "effect_blood_hero"},       {{spec_silence, spec_double_gold, spec_undead_ward}},
+      {{spec_double_hit, spec_extra_damage}, 52},
+      {{spec_extra_damage, spec_double_hit}, 54},
+      {{spec_extra_damage, spec_extra_damage}, 29},
+      {{spec_anti_undead}, 29, "light_udar"},
+      {{spec_anti_undead}, 25, "enemy1", cond_normal, type_plain},
+      {{spec_cold}, 29, "enemy1", cond_frozen},
+      {{spec_stun}, 25, "enemy1", cond_stunned},
+      {{spec_fire, spec_fire}, 25, "effect_fire_hero"},
+      {{spec_poison}, 25, "effect_poison_hero"},
+      {{spec_bleeding}, 25, "effect_blood_hero"},
+      {{spec_lightning}, 25, "effect_molniya"},
+      {{spec_silence, spec_double_gold, spec_undead_ward}},
   };
   powers_work();
+  force(0, 2, 1);  // The lightning's one in three.
   for (const outcome& expected : outcomes) {
     SCOPED_TRACE(expected.worn.front());
     fight({"@m"});
-    monster().type = type_undead;
+    monster().type = expected.type;
     std::ranges::copy(expected.worn, global.items.spec.begin());
     hit(monster());
     EXPECT_EQ(dealt(), expected.damage);
@@ -126,10 +189,11 @@ TEST_F(blows, cost_an_ailing_hero_health_less_his_wards) {
     learn(mag_elemental_shield);
     global.dunge = global.re = 10;
     global.items.spec[4] = spec_poison_guard;
+    global.items.spec[2] = spec_fire_guard;
     for (const status_kind status : {effect_poison, effect_fire, effect_blood}) give_status(stage, status, 1);
     hit(monster());
-    const auto expected = boss ? std::vector<std::string>{"-23", "-39", "-25"}
-                               : std::vector<std::string>{"-4", "-6", "-5", "-25"};
+    const auto expected = boss ? std::vector<std::string>{"-23", "-27", "-25"}
+                               : std::vector<std::string>{"-4", "-5", "-5", "-25"};
     EXPECT_EQ(popups(), expected);
   }
 }

@@ -43,6 +43,16 @@ TEST_F(monsters, hold_four_statuses_each_at_a_corner_of_its_own) {
   EXPECT_FALSE(stage.exists<effect_hero>());
 }
 
+TEST_F(monsters, of_the_venomous_kind_suffer_their_poison_unseen) {
+  fight({"@m"});
+  monster().frame = kind_venomous;
+  EXPECT_TRUE(monster().give(e_poison));
+  wait(1);
+  EXPECT_EQ(count("effect_poison_hero"), 0);
+  strike_hero(monster());
+  EXPECT_EQ(monster().hp, health - 7) << "the most of a draw, and the first floor";
+}
+
 TEST_F(monsters, keep_four_thirds_of_what_a_fallen_totem_doubled) {
   fight({"@.mT"});
   the<totem>().frame = 1;
@@ -86,6 +96,7 @@ TEST_F(monsters, shoot_and_summon_at_a_tap_elsewhere_but_not_on_the_bar) {
   fight({"#@#m", "#..m", "###m"});
   abilities_work();
   global.re = 4;
+  global.items.sums.rep = 20;  // Which the magic shot does not heed.
   monster(0).frame = 11;
   monster(1).frame = kind_elemental_lord;
   monster(1).special = sp_summon2;

@@ -1,3 +1,4 @@
+#include "dungeon/item_find.h"
 #include "dungeon/quest_open.h"
 #include "enemies/arena.h"
 #include "enemies/damage.h"
@@ -25,6 +26,25 @@ TEST_F(kills, are_paid_after_a_fade_of_44_frames_even_while_another_monster_is_m
   EXPECT_EQ(ctrl().enemycol, 1);
   EXPECT_EQ(count("craft_find"), 1);
   EXPECT_FALSE(ctrl().grid.blocked(centre(2, 0)));
+}
+
+TEST_F(kills, drop_the_first_of_their_loot_whose_chance_comes_up) {
+  struct drop {
+    count_range chance;  ///< The draw that is made to come up, if any.
+    std::string_view pickup;
+  };
+  // Each case keeps the chances of those before it, which come later in the order.
+  for (const drop& expected :
+       {drop{{}, ""}, drop{{0, 30}, "coin_find"}, drop{{0, 50}, "ring_find"}, drop{{0, 15}, "craft_find"}}) {
+    SCOPED_TRACE(expected.pickup);
+    fight({"@.m"});
+    if (expected.chance.most != 0) force(expected.chance.least, expected.chance.most, 1);
+    slay(monster());
+    EXPECT_EQ(stage.count<item_find>(), expected.pickup.empty() ? 0 : 1);
+    if (!expected.pickup.empty()) {
+      EXPECT_EQ(count(expected.pickup), 1);
+    }
+  }
 }
 
 TEST_F(kills, feed_the_classes_their_skills_and_the_worn_powers) {
@@ -126,6 +146,25 @@ TEST_F(kills, set_off_the_abilities_of_death) {
   EXPECT_THAT((std::array{monster(5).hp, monster(5).at, monster(5).df, monster(5).ag}),
               ElementsAre(1500, 15, 9, 5));
   EXPECT_EQ(monster(4).hp, health);
+}
+
+TEST_F(kills, bequests_go_to_the_older_of_two_equally_near_renew_nothing_and_spare_a_borrowed_body) {
+  fight({"m.m.m",  //
+         "..@.."});
+  monster(1).special = sp_curse_bequest;
+  slay(monster(1));
+  EXPECT_THAT((std::array{monster(0).at, monster(2).at}), ElementsAre(15, 10));
+
+  fight({"@.mm."}, necromant);
+  abilities_work();
+  give_status(stage, effect_brain, 3);
+  monster(0).special = monster(1).special = sp_poison_bequest;
+  slay(monster(0));
+  EXPECT_THAT(statuses(), ElementsAre(Pair(effect_brain, 2)));
+  hero().summon(body_ghost, centre(1, 0));
+  end_all_statuses(stage);
+  slay(monster(1));
+  EXPECT_THAT(statuses(), IsEmpty());
 }
 
 TEST_F(kills, bequests_without_end_leave_an_heir_whose_strike_still_kills) {

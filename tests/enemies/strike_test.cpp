@@ -62,6 +62,41 @@ TEST_F(strikes, leave_the_status_and_the_ending_of_their_ability) {
   }
 }
 
+TEST_F(strikes, draw_each_duration_and_amount_from_either_end_of_its_range) {
+  struct span {
+    enemy_special ability;
+    count_range draw;
+    std::function<int()> drawn;  ///< What the strike has made of the draw.
+  };
+  const auto kills_of = [&](status_kind kind) { return [this, kind] { return statuses()[kind]; }; };
+  const auto healed = [&] { return the<enemy>().hp - health / 2; };
+  const std::vector<span> spans{
+      {sp_poison, {1, 3}, kills_of(effect_poison)},
+      {sp_burn, {1, 4}, kills_of(effect_fire)},
+      {sp_brain, {1, 3}, kills_of(effect_brain)},
+      {sp_fracture, {3, 6}, kills_of(effect_perelom)},
+      {sp_balance, {1, 5}, kills_of(effect_balance)},
+      {sp_blind, {1, 5}, kills_of(effect_slepota)},
+      {sp_illusion, {1, 5}, kills_of(effect_illuzia)},
+      {sp_curse, {1, 3}, kills_of(effect_proklyat)},
+      {sp_weakness, {2, 4}, [&] { return hero().prev; }},
+      {sp_frost, {40, 60}, [&] { return wounds() - strike_damage; }},  // In percent of his energy.
+      {sp_self_heal, {100, 200}, healed},                              // Of its health, 1000.
+      {sp_mana_heal_blink, {100, 200}, healed},
+  };
+  abilities_work();
+  for (const span& expected : spans) {
+    for (const int end : {expected.draw.least, expected.draw.most}) {
+      SCOPED_TRACE(testing::Message() << expected.ability << " drawing " << end);
+      fight({"@m.."});
+      monster().hp = health / 2;
+      force(expected.draw.least, expected.draw.most, end);
+      strike_with(expected.ability);
+      EXPECT_EQ(expected.drawn(), end);
+    }
+  }
+}
+
 TEST_F(strikes, show_their_slashes_on_the_hero) {
   fight({"@m"});
   wait_until([&] { return wounds() > 0; });
@@ -100,12 +135,15 @@ TEST_F(strikes, spare_a_resistant_hero_a_dodging_one_and_a_borrowed_body) {
   abilities_work();
   global.re = 5;
   EXPECT_EQ(strike_with(sp_poison_web), strike_end::plain);
-
   global.re = 0;
+  global.items.sums.rep = 5;
+  EXPECT_EQ(strike_with(sp_poison_web), strike_end::plain);
+
+  global.items.sums.rep = 0;
   global.ag = 13;
   force(0, 90, 69);
   EXPECT_EQ(strike_with(sp_poison_web), strike_end::web);
-  EXPECT_THAT(popups(), ElementsAre("-40", "MISS"));
+  EXPECT_THAT(popups(), ElementsAre("-40", "-40", "MISS"));
   EXPECT_THAT(statuses(), IsEmpty());
 
   global.ag = 3;

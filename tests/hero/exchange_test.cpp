@@ -13,6 +13,18 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Who struck when, and when the hero's turn began.
+struct timeline {
+  std::vector<int> strikes;
+  std::string sides;  ///< Of the strikers, one letter each: L, U, R or D.
+  std::vector<int> turns;
+  bool operator==(const timeline&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const timeline& seen) {
+    return out << testing::PrintToString(seen.strikes) << ' ' << seen.sides << " turns "
+               << testing::PrintToString(seen.turns);
+  }
+};
+
 class fight : public level_test {
  protected:
   /// A level whose monsters have no ability, and neither kill nor die.
@@ -50,6 +62,30 @@ class fight : public level_test {
   void wait_for_turn() {
     wait_until([&] { return hero().hod == hod_hero; });
   }
+
+  /// Writes down frames `from` to `to`, the next frame being `from`.
+  void follow(timeline& seen, int from, int to) {
+    const vec2 home = hero().pos;
+    hod_state before = hero().hod;
+    for (int frame = from; frame <= to; ++frame) {
+      heard.clear();
+      wait(1);
+      if (count_heard("attak") + count_heard("miss") > 0) {
+        seen.strikes.push_back(frame);
+        const vec2 way = hero().obj->home() - home;
+        seen.sides += way.x < 0 ? 'L' : way.x > 0 ? 'R' : way.y < 0 ? 'U' : 'D';
+      }
+      if (hero().hod == hod_hero && before != hod_hero) seen.turns.push_back(frame);
+      before = hero().hod;
+    }
+  }
+
+  /// Counted from the next frame, which is frame 0.
+  timeline follow(int last_frame) {
+    timeline seen;
+    follow(seen, 0, last_frame);
+    return seen;
+  }
 };
 
 TEST_F(fight, neighbours_strike_in_turn_before_the_hero) {
@@ -60,6 +96,80 @@ TEST_F(fight, neighbours_strike_in_turn_before_the_hero) {
   wait(1);
   EXPECT_EQ(hero().hod, hod_hero);
   EXPECT_THAT(frames_of_strikes(200), IsEmpty());
+}
+
+TEST_F(fight, each_arrangement_of_neighbours_strikes_from_the_left_round_to_below_and_then_he_acts) {
+  struct arrangement {
+    std::vector<std::string_view> rows;
+    timeline expected;
+  };
+  // A strike 15 frames after each engagement, the next side 10 frames after each strike, and a frame more
+  // for the scan to find the rest empty, unless the last strike came from below.
+  const std::vector<arrangement> arrangements{
+      {{"...", "m@.", "..."}, {{15}, "L", {26}}},
+      {{".m.", ".@.", "..."}, {{15}, "U", {26}}},
+      {{"...", ".@m", "..."}, {{15}, "R", {26}}},
+      {{"...", ".@.", ".m."}, {{15}, "D", {25}}},
+      {{".m.", "m@.", "..."}, {{15, 40}, "LU", {51}}},
+      {{"...", "m@m", "..."}, {{15, 40}, "LR", {51}}},
+      {{"...", "m@.", ".m."}, {{15, 40}, "LD", {50}}},
+      {{".m.", ".@m", "..."}, {{15, 40}, "UR", {51}}},
+      {{".m.", ".@.", ".m."}, {{15, 40}, "UD", {50}}},
+      {{"...", ".@m", ".m."}, {{15, 40}, "RD", {50}}},
+      {{".m.", "m@m", "..."}, {{15, 40, 65}, "LUR", {76}}},
+      {{".m.", "m@.", ".m."}, {{15, 40, 65}, "LUD", {75}}},
+      {{"...", "m@m", ".m."}, {{15, 40, 65}, "LRD", {75}}},
+      {{".m.", ".@m", ".m."}, {{15, 40, 65}, "URD", {75}}},
+      {{".m.", "m@m", ".m."}, {{15, 40, 65, 90}, "LURD", {100}}},
+  };
+  for (const arrangement& round : arrangements) {
+    SCOPED_TRACE(round.expected.sides);
+    arena(round.rows);
+    EXPECT_EQ(follow(200), round.expected);
+  }
+}
+
+TEST_F(fight, after_his_blow_the_round_starts_again_from_the_left_unless_the_foe_cannot_answer) {
+  struct answer {
+    std::string_view blow;
+    std::function<void()> prepare;
+    timeline expected;
+    int target = 1;
+  };
+  // Counted from the frame of his blow, on the monster to his right unless told. A killed one fades for 44
+  // frames before the round goes on.
+  const std::vector<answer> answers{
+      {"hit", [] {}, {{45, 70}, "LR", {81}}},
+      {"stun", [&] { global.items.spec[1] = spec_stun; }, {}},
+      {"freeze", [&] { global.items.spec[1] = spec_cold; }, {}},
+      {"kill", [&] { monster(1).hp = 1; }, {{59}, "L", {70}}},
+      {"hit beside a stunned one", [&] { monster(1).stun(); }, {{45}, "L", {56}}, 0},
+      {"miss",  // The last, since the dice stay loaded.
+       [&] {
+         monster(1).ag = 4;
+         force(0, 101, 0);
+       },
+       {{45, 70}, "LR", {81}}},
+  };
+  for (const answer& after : answers) {
+    SCOPED_TRACE(after.blow);
+    arena({"m@m"});
+    global.ag = 3;
+    global.items.spec = {};
+    wait_for_turn();
+    force_highest();
+    force(0, 5, 1);
+    after.prepare();
+    timeline seen;
+    enemy& struck = monster(after.target);
+    const int health = struck.hp;
+    press(in_view(struck));
+    EXPECT_EQ(struck.hp == health, after.blow == "miss");
+    release();
+    follow(seen, 2, 200);
+    EXPECT_EQ(seen, after.expected);
+    EXPECT_EQ(hero().hod, hod_hero);
+  }
 }
 
 TEST_F(fight, after_a_strike_from_below_the_turn_comes_a_frame_sooner) {
@@ -174,6 +284,20 @@ TEST_F(fight, a_lost_turn_lets_the_same_monster_strike_again_a_second_later) {
     EXPECT_THAT(frames_of_strikes(40), ElementsAre(75 - 51));
     EXPECT_FALSE(stage.exists<effect_web>());
     EXPECT_EQ(hero().hod, hod_hero);
+  }
+}
+
+TEST_F(fight, a_lost_turn_holds_up_the_round_for_a_second_and_its_fading_sign_gives_him_a_moment) {
+  for (const enemy_special ability : {sp_disarm, sp_frost, sp_web_mana_burn}) {
+    SCOPED_TRACE(ability);
+    arena({"m@m"});
+    always_uses(monster(0), ability);
+    timeline seen;
+    follow(seen, 0, 15);
+    monster(0).special = sp_none;
+    follow(seen, 16, 200);
+    // The sign fades for ten frames from the second strike, and the scan moves on a frame later.
+    EXPECT_EQ(seen, (timeline{{15, 75, 100}, "LLR", {84, 111}}));
   }
 }
 
