@@ -1,3 +1,4 @@
+#include "core/music.h"
 #include "hero/hud.h"
 #include "media/sounds.h"
 #include "screens/gui_craft.h"
@@ -137,6 +138,84 @@ TEST_F(options, cancel_and_the_close_button_bring_back_what_is_stored) {
     EXPECT_EQ(global.lang, english);
     EXPECT_EQ(stage.audio.track(), &sound::music_dg3);
     EXPECT_FALSE(stage.exists<gui_options>());
+    tap(the<gui_pause>(), gui_pause::options_zone);
+  }
+}
+
+/// Presses made within 5 frames of each other, and what they leave in force and in the file.
+struct settings_case {
+  std::string_view name;
+  std::function<void()> before;
+  std::vector<zone> presses;
+  player_options in_force;
+  player_options stored;
+  const sound_clip* track;
+};
+
+TEST_F(options, act_together_in_their_order_and_only_ok_writes) {
+  const auto settings = [](const player_options& held) {
+    return std::tuple{held.lang, held.guid_off, held.sound_off, held.music_off};
+  };
+  const std::vector<settings_case> cases{
+      {"both arrows",
+       {},
+       {gui_options::left_arrow_zone, gui_options::right_arrow_zone, gui_options::ok_zone},
+       {},
+       {},
+       &sound::music_dg1},
+      {"a toggle twice",
+       {},
+       {gui_options::sound_zone, gui_options::sound_zone, gui_options::ok_zone},
+       {.sound_off = true},
+       {.sound_off = true},
+       &sound::music_dg1},
+      {"ok, then cancel reads it back",
+       {},
+       {gui_options::guides_zone, gui_options::cancel_zone, gui_options::ok_zone},
+       {.guid_off = true},
+       {.guid_off = true},
+       &sound::music_dg1},
+      {"close before the change acts",
+       {},
+       {gui_options::music_zone, gui_options::close_zone},
+       {},
+       {},
+       &sound::music_dg1},
+      {"no file",
+       [this] {
+         global.lang = russian;
+         global.guid_off = global.sound_off = global.music_off = true;
+         files.remove(saved_files::options_name);
+       },
+       {gui_options::cancel_zone},
+       {},
+       {},
+       &sound::music_dg1},
+      {"music on with no dungeon",
+       [this] {
+         global.music_off = true;
+         stage.audio.stop_track();
+         global.dungeongame = no_dungeon;
+       },
+       {gui_options::music_zone, gui_options::ok_zone},
+       {},
+       {},
+       nullptr},
+  };
+  for (const settings_case& each : cases) {
+    SCOPED_TRACE(each.name);
+    global.lang = english;
+    global.guid_off = global.sound_off = global.music_off = false;
+    global.dungeongame = damned_rock;
+    apply_music_setting(stage);
+    stage.saves.write_settings();
+    if (each.before) each.before();
+    for (const zone& control : each.presses) tap(control.centre());
+    wait(6);
+    EXPECT_FALSE(stage.exists<gui_options>());
+    EXPECT_EQ(settings(global), settings(each.in_force));
+    EXPECT_EQ(settings(game{files, host, 2}.global), settings(each.stored));
+    EXPECT_EQ(stage.audio.track(), each.track);
     tap(the<gui_pause>(), gui_pause::options_zone);
   }
 }
