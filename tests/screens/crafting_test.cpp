@@ -151,5 +151,55 @@ TEST_F(crafting, pages_wrap_and_any_turn_drops_the_choice) {
   EXPECT_FALSE(bench().chosen_row());
 }
 
+TEST_F(crafting, the_made_thing_swells_for_nineteen_frames_and_shrinks_for_nine) {
+  struct {
+    craft_mode mode;
+    int first;
+    int second;
+    const sprite_sheet* result;
+    int pressed_frames;
+  } const cases[]{{smith_mode, craft_garnet_ore, craft_bone, &sprite::weapon_craft, 10},
+                  {alchemist_mode, craft_scarlet_flower, craft_chicken_paw, &sprite::zeliy_craft, 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mode);
+    open(each.mode);
+    stock(each.first, each.second, 10);
+    choose(1, 0);
+    std::vector<double> scales;
+    int pressed = 0;
+    press({190, 755});
+    for (int frame = 0; frame < 40; ++frame) {
+      for (const sprite_command& shown : drawn(*each.result)) {
+        if (shown.style.scale.x != 1) scales.push_back(shown.style.scale.x);
+      }
+      if (drawn(sprite::gui_create).at(0).frame == button_pressed) ++pressed;
+      if (frame == 0)
+        release();
+      else
+        wait(1);
+    }
+    std::vector<double> expected;
+    for (int step = 11; step <= 29; ++step) expected.push_back(step / 10.0);
+    for (int step = 28; step >= 12; step -= 2) expected.push_back(step / 10.0);
+    ASSERT_EQ(scales.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(scales[k], expected[k], 1e-9) << k;
+    EXPECT_EQ(pressed, each.pressed_frames);
+    EXPECT_EQ(cell(1).count, 10 - craft_cost(global, each.mode, 1));
+  }
+}
+
+TEST_F(crafting, the_potion_count_rounds_down) {
+  open(alchemist_mode);
+  for (const auto& [held, shown] :
+       std::vector<std::pair<int, std::string>>{{5, "1"}, {7, "1"}, {8, "1"}, {10, "2"}}) {
+    SCOPED_TRACE(held);
+    stock(craft_scarlet_flower, craft_dragon_tears, held);
+    choose(5, 3);
+    const auto counts = texts();
+    EXPECT_THAT(counts, Contains(shown));
+    EXPECT_EQ(bench().affordable(3), std::stoi(shown));
+  }
+}
+
 }  // namespace
 }  // namespace mirefall
