@@ -68,5 +68,24 @@ TEST_F(progress_screen, the_thumb_scrolls_the_list_and_jumps_at_its_ends) {
   EXPECT_FALSE(stage.modal() || stage.exists<progress_piece>());
 }
 
+TEST_F(progress_screen, rounds_the_percentage_but_not_the_bar_and_counts_items_to_the_first_gap) {
+  struct {
+    std::array<double, 3> dungeons;
+    std::string percent;
+    double bar;
+  } const cases[]{{{0, 0, 0}, "0%", 0}, {{33.25, 0, 0}, "33%", 107.065}, {{1.33, 2.66, 0}, "4%", 12.8478}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.percent);
+    std::ranges::copy(each.dungeons, global.progress.begin());
+    global.collection[2] = zeliy_cats;
+    open();
+    EXPECT_THAT(texts(), Contains(each.percent));
+    EXPECT_THAT(texts(), Contains("Found items: 0/545"));
+    const auto bar = drawn(sprite::progress_line);
+    EXPECT_NEAR(bar.empty() ? 0 : bar.at(0).part->width(), each.bar, 1e-6);
+    tap(progress::close_zone.centre());
+  }
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -85,5 +85,28 @@ TEST_F(level_map, the_finger_that_dismisses_the_guide_picks_no_tile) {
   EXPECT_TRUE(stage.exists<gui_locationmap>());
 }
 
+TEST_F(level_map, draws_the_board_from_its_dungeons_icons_under_the_level_number) {
+  const std::vector<std::pair<dungeon_number, const sprite_sheet*>> cases{
+      {no_dungeon, nullptr},
+      {damned_rock, &sprite::gui_locationmap_icon},
+      {dark_forest, &sprite::gui_locationmap_icon2},
+      {grim_castle, &sprite::gui_locationmap_icon3}};
+  for (const auto& [dungeon, icons] : cases) {
+    SCOPED_TRACE(dungeon);
+    unfold();
+    global.dungeongame = dungeon;
+    global.dunge = 7;
+    wait(1);
+    EXPECT_THAT(texts(), Contains(" 7"));
+    for (const sprite_sheet* each :
+         {&sprite::gui_locationmap_icon, &sprite::gui_locationmap_icon2, &sprite::gui_locationmap_icon3}) {
+      EXPECT_EQ(drawn(*each).size(), each == icons ? 21U * 21U : 0U);
+    }
+    tap(spot(2, 2));
+    wait_until([&] { return !hero().following(); });
+    EXPECT_EQ(hero().pos, centre(2, 2));
+  }
+}
+
 }  // namespace
 }  // namespace mirefall
