@@ -90,6 +90,38 @@ TEST_F(achievements, riches_are_exactly_a_hundred_coins) {
   EXPECT_FALSE(global.achiv[achiv_rich_man]);
 }
 
+TEST_F(achievements, each_kill_count_passed_in_a_challenge_is_made_good_by_the_next_kill_in_a_level) {
+  for (const auto& [kills, won] : std::vector<std::pair<int, achievement>>{
+           {100, achiv_fighter_100}, {500, achiv_fighter_500}, {999, achiv_fighter_999}}) {
+    SCOPED_TRACE(kills);
+    new_hero(voin);
+    global.achiv = {};
+    global.killer = kills - 1;
+    slay_monster(challenge_rat_hunt);
+    EXPECT_EQ(global.killer, kills);
+    EXPECT_FALSE(global.achiv[won]);
+    slay_monster();
+    EXPECT_TRUE(global.achiv[won]);
+    // A count that was already passed long ago earns the lower ones, and never a higher one.
+    for (const auto& [others, other] : std::vector<std::pair<int, achievement>>{
+             {100, achiv_fighter_100}, {500, achiv_fighter_500}, {999, achiv_fighter_999}}) {
+      EXPECT_EQ(global.achiv[other], others <= kills);
+    }
+  }
+}
+
+TEST_F(achievements, riches_wait_for_a_frame_with_exactly_a_hundred_coins) {
+  level({"@."});
+  global.gold = 95;
+  wait(2);
+  global.gold = 105;
+  wait(2);
+  EXPECT_FALSE(global.achiv[achiv_rich_man]);
+  global.gold = 100;
+  wait(1);
+  EXPECT_TRUE(global.achiv[achiv_rich_man]);
+}
+
 /// Each achievement, by the deed that earns it.
 class earning : public achievements, public testing::WithParamInterface<int> {
  protected:
