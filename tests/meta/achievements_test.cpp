@@ -59,6 +59,41 @@ TEST_F(achievements, the_show_keeps_its_time_and_holds_the_hero) {
   EXPECT_EQ(wait_until([&] { return !hero().go; }), 5);
 }
 
+TEST_F(achievements, the_glow_chest_and_scroll_fade_in_and_out_at_their_own_pace) {
+  level({"@."});
+  stage.unlock(achiv_trader);
+  struct frame_seen {
+    double glow_scale, glow_alpha, glow_angle, chest_alpha, scroll_alpha;
+  };
+  std::vector<frame_seen> seen;
+  while (stage.exists<achiv_sunduk>()) {
+    wait(1);
+    const auto glow = drawn(sprite::achiv_siyanie);
+    if (glow.empty()) break;
+    seen.push_back({glow[0].style.scale.x, glow[0].style.alpha, glow[0].style.angle,
+                    drawn(sprite::achiv_sunduk_open).at(0).style.alpha,
+                    drawn(sprite::achiv_svitok).at(0).style.alpha});
+  }
+  // These are the drawings of frames 1 to 221; that of frame 222 is wholly faded, and frame 223 ends it.
+  ASSERT_EQ(seen.size(), 221U);
+  EXPECT_TRUE(stage.exists<achiv_sunduk>());
+  wait(1);
+  EXPECT_FALSE(stage.exists<achiv_sunduk>());
+  const auto first_frame_where = [&](auto test) {
+    return 1 + std::distance(seen.begin(), std::ranges::find_if(seen, test));
+  };
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.chest_alpha > 1 - 1e-9; }), 20);
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.scroll_alpha > 1 - 1e-9; }), 20);
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.glow_alpha > 1 - 1e-9; }), 40);
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.glow_scale > 2 - 1e-9; }), 36);
+  EXPECT_NEAR(seen.at(202 - 1).glow_scale, 2, 1e-9);
+  EXPECT_NEAR(seen.at(202 - 1).chest_alpha, 1, 1e-9);
+  // The fade takes a twentieth a frame off every alpha and off the glow's size, and the glow keeps turning.
+  EXPECT_NEAR(seen.back().chest_alpha, 0.05, 1e-9);
+  EXPECT_NEAR(seen.back().glow_scale, 1.05, 1e-9);
+  EXPECT_NEAR(seen.back().glow_angle - seen.front().glow_angle, 220, 1e-9);
+}
+
 TEST_F(achievements, several_are_shown_one_after_another_once_the_doors_are_open) {
   level({"@."});
   stage.open_doors();
