@@ -108,5 +108,26 @@ TEST_F(level_map, draws_the_board_from_its_dungeons_icons_under_the_level_number
   }
 }
 
+TEST_F(level_map, the_highlight_follows_the_finger_and_stays_where_no_tile_is_near) {
+  unfold();
+  const auto lit_at = [&]() -> std::optional<vec2> {
+    const auto icons = drawn(sprite::gui_locationmap_icon);
+    if (icons.empty() || icons.back().frame != 17) return std::nullopt;
+    return (icons.back().sheet->box() + icons.back().at).centre();
+  };
+  // Exactly between two tiles, the one further on lights up.
+  press(spot(2, 0) + vec2{10, 0});
+  EXPECT_EQ(lit_at(), spot(3, 0));
+  move(spot(2, 0) + vec2{10, 10});
+  EXPECT_EQ(lit_at(), spot(3, 0));
+  move(spot(4, 2) + vec2{0, 9});
+  EXPECT_EQ(lit_at(), spot(4, 2));
+  move(spot(2, 0) + vec2{10, 10});
+  release();
+  EXPECT_EQ(lit_at(), std::nullopt);
+  EXPECT_TRUE(stage.exists<gui_locationmap>());
+  EXPECT_EQ(hero().pos, centre(0, 0));
+}
+
 }  // namespace
 }  // namespace mirefall
