@@ -98,6 +98,35 @@ TEST_F(options, hide_the_pause_window_and_hand_it_back_in_the_new_language) {
   push(gui_options::ok_zone);
   EXPECT_THAT(texts(), Contains("ВНИМАНИЕ!"));
   EXPECT_TRUE(hero().go);
+  // The buttons speak the new language at once; the window's own picture keeps the old one.
+  EXPECT_EQ(drawn(sprite::gui_pause).at(0).frame, english);
+  EXPECT_THAT(drawn(sprite::gui_pause_button1_ru), testing::SizeIs(1));
+}
+
+TEST_F(pausing, each_way_out_of_a_challenge_ends_where_it_would_from_a_level) {
+  for (const auto& [way_out, ends_in] : std::vector<std::pair<zone, scene>>{
+           {gui_pause::main_menu_zone, scene::menu}, {gui_pause::heroes_zone, scene::charselect}}) {
+    for (const bool from_a_level : {true, false}) {
+      SCOPED_TRACE(from_a_level);
+      new_hero(voin);
+      if (from_a_level) {
+        level({"@."});
+        stage.enter_challenge(challenge_rat_hunt);
+      } else {
+        global.dungeongame = no_dungeon;
+        stage.enter(scene::map);
+        stage.enter_challenge(challenge_rat_hunt);
+      }
+      wait(2);
+      ASSERT_TRUE(stage.in_scene(scene::challenge));
+      global.gold = 77;
+      tap(open_pause(), way_out);
+      EXPECT_TRUE(stage.in_scene(ends_in));
+      EXPECT_FALSE(stage.scene_resumed());
+      const auto slot = stage.saves.read_slot(voin);
+      EXPECT_TRUE(!slot || slot->gold != 77);
+    }
+  }
 }
 
 TEST_F(options, their_close_button_leaves_the_pause_window_open_beneath_them) {
