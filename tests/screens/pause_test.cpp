@@ -249,5 +249,32 @@ TEST_F(options, act_together_in_their_order_and_only_ok_writes) {
   }
 }
 
+TEST_F(options, the_sound_setting_sets_every_effect_but_no_track) {
+  const auto gains_set = [&](int frames) {
+    std::map<const sound_clip*, std::pair<double, int>> gains;
+    for (int frame = 0; frame < frames; ++frame) {
+      wait(1);
+      for (const sound_command& sound : stage.sounds()) {
+        if (sound.action == sound_command::verb::set_gain) gains[sound.clip] = {sound.gain, sound.fade_ms};
+      }
+    }
+    return gains;
+  };
+  const auto expect_all_at = [&](const auto& gains, double gain) {
+    EXPECT_EQ(gains.size(), sound::effects.size());
+    for (const sound_clip* effect : sound::effects)
+      EXPECT_EQ(gains.at(effect), std::pair(gain, 100)) << effect->name;
+  };
+  apply_music_setting(stage);
+  tap(gui_options::sound_zone.centre());
+  expect_all_at(gains_set(5), 0);
+  EXPECT_TRUE(global.sound_off);
+  EXPECT_EQ(stage.audio.track(), &sound::music_dg1);
+
+  tap(gui_options::cancel_zone.centre());
+  expect_all_at(gains_set(5), 0.4);
+  EXPECT_FALSE(global.sound_off);
+}
+
 }  // namespace
 }  // namespace mirefall
