@@ -201,5 +201,38 @@ TEST_F(crafting, the_potion_count_rounds_down) {
   }
 }
 
+TEST_F(crafting, rows_creation_and_closing_click_but_pages_turn_silently) {
+  open(smith_mode);
+  stock(craft_garnet_ore, craft_bone, 5);
+  const std::vector<std::tuple<std::string_view, std::function<void()>, std::vector<std::string>>> cases{
+      {"a row", [&] { tap(bench(), gui_craft::row_zone(1)); }, {"click"}},
+      {"the next page", [&] { tap(bench(), gui_craft::next_page_zone); }, {}},
+      {"the previous page", [&] { tap(bench(), gui_craft::previous_page_zone); }, {}},
+      {"a page dot", [&] { tap(gui_craft::page_dot(3)); }, {}},
+      {"a refused craft",
+       [&] {
+         choose(1, 1);
+         heard.clear();
+         create();
+       },
+       {"click"}},
+      {"a craft",
+       [&] {
+         tap(the<message>(), message::ok_zone);
+         choose(1, 0);
+         heard.clear();
+         create();
+       },
+       {"click", "craft_armor"}},
+      {"the close button", [&] { tap(bench(), gui_craft::close_zone); }, {"click"}},
+  };
+  for (const auto& [name, act, sounds] : cases) {
+    SCOPED_TRACE(name);
+    heard.clear();
+    act();
+    EXPECT_EQ(heard, sounds);
+  }
+}
+
 }  // namespace
 }  // namespace mirefall
