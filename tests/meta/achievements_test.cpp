@@ -94,6 +94,19 @@ TEST_F(achievements, the_glow_chest_and_scroll_fade_in_and_out_at_their_own_pace
   EXPECT_NEAR(seen.back().glow_angle - seen.front().glow_angle, 220, 1e-9);
 }
 
+TEST_F(achievements, the_show_ends_a_walk_on_the_tile_under_the_hero) {
+  level({"@......"});
+  tap_tile(6, 0);
+  wait(30);
+  const double walked = hero().pos.x - centre(0, 0).x;
+  ASSERT_GT(walked, 84);
+  stage.unlock(achiv_trader);
+  wait(60);
+  const int under = static_cast<int>(std::floor(walked / 84 + 0.5));
+  EXPECT_EQ(hero().pos, centre(under, 0));
+  EXPECT_FALSE(hero().following());
+}
+
 TEST_F(achievements, several_are_shown_one_after_another_once_the_doors_are_open) {
   level({"@."});
   stage.open_doors();
