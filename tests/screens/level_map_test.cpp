@@ -129,5 +129,23 @@ TEST_F(level_map, the_highlight_follows_the_finger_and_stays_where_no_tile_is_ne
   EXPECT_EQ(hero().pos, centre(0, 0));
 }
 
+TEST_F(level_map, slides_in_from_the_left_in_twenty_frames_and_answers_meanwhile) {
+  level({"@...."});
+  wait(1);
+  press(the<gui_map>().scene_pos() - stage.view().corner + the<gui_map>().bounds().centre() -
+        the<gui_map>().pos);
+  EXPECT_EQ(the<gui_locationmap>().pos.x, 1 - 480 + 24);
+  release();
+  EXPECT_EQ(the<gui_locationmap>().pos.x, 1 - 480 + 48);
+  EXPECT_EQ(wait_until([&] { return the<gui_locationmap>().arrived(); }), 18);
+  EXPECT_EQ(the<gui_locationmap>().pos, (vec2{1, 100}));
+
+  tap(the<gui_locationmap>(), gui_locationmap::close_zone);
+  tap(the<gui_map>());
+  wait(5);
+  tap(the<gui_locationmap>(), gui_locationmap::close_zone);
+  EXPECT_FALSE(stage.exists<gui_locationmap>());
+}
+
 }  // namespace
 }  // namespace mirefall
