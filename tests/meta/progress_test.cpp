@@ -87,5 +87,26 @@ TEST_F(progress_screen, rounds_the_percentage_but_not_the_bar_and_counts_items_t
   }
 }
 
+TEST_F(progress_screen, a_tile_tells_below_down_to_the_second_row_and_above_it_further_down) {
+  open();
+  const auto tooltip_at = [&](vec2 tile) -> std::optional<vec2> {
+    press(tile);
+    const auto scroll = drawn(sprite::gui_scroll);
+    release();
+    return scroll.empty() ? std::nullopt : std::optional{scroll.at(0).at};
+  };
+  EXPECT_EQ(tooltip_at({190, 510}), (vec2{190, 610}));
+  EXPECT_EQ(tooltip_at({190, 596}), (vec2{190, 696}));
+  EXPECT_EQ(tooltip_at({272, 682}), (vec2{272, 582}));
+
+  press({426, 470});
+  move({300, 790});
+  release();
+  EXPECT_EQ(tooltip_at({190, 428}), std::nullopt);
+  EXPECT_EQ(tooltip_at({190, 514}), (vec2{190, 614}));
+  EXPECT_EQ(tooltip_at({190, 600}), (vec2{190, 500}));
+  EXPECT_EQ(tooltip_at({108, 686}), (vec2{208, 586}));
+}
+
 }  // namespace
 }  // namespace mirefall
