@@ -121,6 +121,20 @@ TEST_F(crafting, a_brew_joins_its_quick_slot_and_earns_nothing_there) {
   EXPECT_FALSE(global.achiv[achiv_alchemist]);
 }
 
+TEST_F(crafting, a_brew_joins_the_first_bag_cell_that_holds_it_and_earns_nothing_there) {
+  open(alchemist_mode);
+  global.achiv[achiv_alchemist] = false;
+  stock(craft_scarlet_flower, craft_chicken_paw, 2);
+  global.items.put(5, 3, zeliy_healing_salve, 1);
+  global.items.put(7, 1, zeliy_healing_salve, 4);
+  choose(1, 0);
+  create();
+  EXPECT_EQ(global.items[place::bag(5, 3)].count, 2);
+  EXPECT_EQ(global.items[place::bag(7, 1)].count, 4);
+  EXPECT_FALSE(global.achiv[achiv_alchemist]);
+  EXPECT_EQ(cell(3).count, 0);
+}
+
 TEST_F(crafting, the_zoom_holds_back_the_next_craft_but_a_popup_does_not) {
   open(smith_mode);
   global.achiv[achiv_blacksmith] = false;
