@@ -59,6 +59,54 @@ TEST_F(achievements, the_show_keeps_its_time_and_holds_the_hero) {
   EXPECT_EQ(wait_until([&] { return !hero().go; }), 5);
 }
 
+TEST_F(achievements, the_glow_chest_and_scroll_fade_in_and_out_at_their_own_pace) {
+  level({"@."});
+  stage.unlock(achiv_trader);
+  struct frame_seen {
+    double glow_scale, glow_alpha, glow_angle, chest_alpha, scroll_alpha;
+  };
+  std::vector<frame_seen> seen;
+  while (stage.exists<achiv_sunduk>()) {
+    wait(1);
+    const auto glow = drawn(sprite::achiv_siyanie);
+    if (glow.empty()) break;
+    seen.push_back({glow[0].style.scale.x, glow[0].style.alpha, glow[0].style.angle,
+                    drawn(sprite::achiv_sunduk_open).at(0).style.alpha,
+                    drawn(sprite::achiv_svitok).at(0).style.alpha});
+  }
+  // These are the drawings of frames 1 to 221; that of frame 222 is wholly faded, and frame 223 ends it.
+  ASSERT_EQ(seen.size(), 221U);
+  EXPECT_TRUE(stage.exists<achiv_sunduk>());
+  wait(1);
+  EXPECT_FALSE(stage.exists<achiv_sunduk>());
+  const auto first_frame_where = [&](auto test) {
+    return 1 + std::distance(seen.begin(), std::ranges::find_if(seen, test));
+  };
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.chest_alpha > 1 - 1e-9; }), 20);
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.scroll_alpha > 1 - 1e-9; }), 20);
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.glow_alpha > 1 - 1e-9; }), 40);
+  EXPECT_EQ(first_frame_where([](const frame_seen& at) { return at.glow_scale > 2 - 1e-9; }), 36);
+  EXPECT_NEAR(seen.at(202 - 1).glow_scale, 2, 1e-9);
+  EXPECT_NEAR(seen.at(202 - 1).chest_alpha, 1, 1e-9);
+  // The fade takes a twentieth a frame off every alpha and off the glow's size, and the glow keeps turning.
+  EXPECT_NEAR(seen.back().chest_alpha, 0.05, 1e-9);
+  EXPECT_NEAR(seen.back().glow_scale, 1.05, 1e-9);
+  EXPECT_NEAR(seen.back().glow_angle - seen.front().glow_angle, 220, 1e-9);
+}
+
+TEST_F(achievements, the_show_ends_a_walk_on_the_tile_under_the_hero) {
+  level({"@......"});
+  tap_tile(6, 0);
+  wait(30);
+  const double walked = hero().pos.x - centre(0, 0).x;
+  ASSERT_GT(walked, 84);
+  stage.unlock(achiv_trader);
+  wait(60);
+  const int under = static_cast<int>(std::floor(walked / 84 + 0.5));
+  EXPECT_EQ(hero().pos, centre(under, 0));
+  EXPECT_FALSE(hero().following());
+}
+
 TEST_F(achievements, several_are_shown_one_after_another_once_the_doors_are_open) {
   level({"@."});
   stage.open_doors();
@@ -88,6 +136,38 @@ TEST_F(achievements, riches_are_exactly_a_hundred_coins) {
   global.gold = 105;
   wait(2);
   EXPECT_FALSE(global.achiv[achiv_rich_man]);
+}
+
+TEST_F(achievements, each_kill_count_passed_in_a_challenge_is_made_good_by_the_next_kill_in_a_level) {
+  for (const auto& [kills, won] : std::vector<std::pair<int, achievement>>{
+           {100, achiv_fighter_100}, {500, achiv_fighter_500}, {999, achiv_fighter_999}}) {
+    SCOPED_TRACE(kills);
+    new_hero(voin);
+    global.achiv = {};
+    global.killer = kills - 1;
+    slay_monster(challenge_rat_hunt);
+    EXPECT_EQ(global.killer, kills);
+    EXPECT_FALSE(global.achiv[won]);
+    slay_monster();
+    EXPECT_TRUE(global.achiv[won]);
+    // A count that was already passed long ago earns the lower ones, and never a higher one.
+    for (const auto& [others, other] : std::vector<std::pair<int, achievement>>{
+             {100, achiv_fighter_100}, {500, achiv_fighter_500}, {999, achiv_fighter_999}}) {
+      EXPECT_EQ(global.achiv[other], others <= kills);
+    }
+  }
+}
+
+TEST_F(achievements, riches_wait_for_a_frame_with_exactly_a_hundred_coins) {
+  level({"@."});
+  global.gold = 95;
+  wait(2);
+  global.gold = 105;
+  wait(2);
+  EXPECT_FALSE(global.achiv[achiv_rich_man]);
+  global.gold = 100;
+  wait(1);
+  EXPECT_TRUE(global.achiv[achiv_rich_man]);
 }
 
 /// Each achievement, by the deed that earns it.

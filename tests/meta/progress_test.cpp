@@ -68,5 +68,45 @@ TEST_F(progress_screen, the_thumb_scrolls_the_list_and_jumps_at_its_ends) {
   EXPECT_FALSE(stage.modal() || stage.exists<progress_piece>());
 }
 
+TEST_F(progress_screen, rounds_the_percentage_but_not_the_bar_and_counts_items_to_the_first_gap) {
+  struct {
+    std::array<double, 3> dungeons;
+    std::string percent;
+    double bar;
+  } const cases[]{{{0, 0, 0}, "0%", 0}, {{33.25, 0, 0}, "33%", 107.065}, {{1.33, 2.66, 0}, "4%", 12.8478}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.percent);
+    std::ranges::copy(each.dungeons, global.progress.begin());
+    global.collection[2] = zeliy_cats;
+    open();
+    EXPECT_THAT(texts(), Contains(each.percent));
+    EXPECT_THAT(texts(), Contains("Found items: 0/545"));
+    const auto bar = drawn(sprite::progress_line);
+    EXPECT_NEAR(bar.empty() ? 0 : bar.at(0).part->width(), each.bar, 1e-6);
+    tap(progress::close_zone.centre());
+  }
+}
+
+TEST_F(progress_screen, a_tile_tells_below_down_to_the_second_row_and_above_it_further_down) {
+  open();
+  const auto tooltip_at = [&](vec2 tile) -> std::optional<vec2> {
+    press(tile);
+    const auto scroll = drawn(sprite::gui_scroll);
+    release();
+    return scroll.empty() ? std::nullopt : std::optional{scroll.at(0).at};
+  };
+  EXPECT_EQ(tooltip_at({190, 510}), (vec2{190, 610}));
+  EXPECT_EQ(tooltip_at({190, 596}), (vec2{190, 696}));
+  EXPECT_EQ(tooltip_at({272, 682}), (vec2{272, 582}));
+
+  press({426, 470});
+  move({300, 790});
+  release();
+  EXPECT_EQ(tooltip_at({190, 428}), std::nullopt);
+  EXPECT_EQ(tooltip_at({190, 514}), (vec2{190, 614}));
+  EXPECT_EQ(tooltip_at({190, 600}), (vec2{190, 500}));
+  EXPECT_EQ(tooltip_at({108, 686}), (vec2{208, 586}));
+}
+
 }  // namespace
 }  // namespace mirefall

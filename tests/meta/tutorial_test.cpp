@@ -254,5 +254,59 @@ TEST_F(tutorial, a_hint_holds_the_hero_for_half_a_second_and_the_status_hint_wai
   EXPECT_EQ(stage.oldest_hint(), hint_effects);
 }
 
+TEST_F(tutorial, each_hint_stands_at_its_label_and_its_arrow_bounces_fifteen_pixels_in_thirty_one_frames) {
+  struct {
+    hint_kind hint;
+    std::optional<int> flag;
+    vec2 label;
+    double arrow_x;
+  } const cases[]{{hint_inventory, {}, {240, 580}, 240},
+                  {hint_improvements, 11, {240, 580}, 140},
+                  {hint_sell, 13, {280, 500}, 420},
+                  {hint_effects, 12, {180, 580}, 50},
+                  {hint_items_setup, 14, {240, 580}, 190}};
+  const auto stored_flags = [&] { return game{files, host, 2}.global.guid; };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.hint);
+    level({"@."});
+    if (each.flag) forget(*each.flag);
+    stage.show_hint(each.hint);
+    std::vector<double> drops;
+    for (int frame = 0; frame < 62; ++frame) {
+      wait(1);
+      EXPECT_EQ(the<help_panel>().pos, each.label);
+      const sprite_command arrow = drawn(sprite::help_arrow).at(0);
+      EXPECT_EQ(arrow.at.x, each.arrow_x);
+      drops.push_back(arrow.at.y - each.label.y - 85);
+    }
+    EXPECT_EQ(*std::ranges::min_element(drops), 0);
+    EXPECT_EQ(*std::ranges::max_element(drops), 15);
+    for (std::size_t k = 31; k < drops.size(); ++k) EXPECT_EQ(drops[k], drops[k - 31]) << k;
+    // The bag writes the items hint's flag as it closes; the others are written as they appear.
+    if (each.flag) {
+      EXPECT_EQ(stored_flags().at(*each.flag), each.hint != hint_items_setup);
+    }
+    stage.remove_hints();
+  }
+}
+
+TEST_F(tutorial, a_chain_end_writes_back_every_chain_seen_since_the_start) {
+  const auto stored_flags = [&] { return game{files, host, 2}.global.guid; };
+  global.guid.fill(true);
+  forget(chain_first_kill);
+  global.guid_off = true;
+  stage.saves.write_settings();
+  global.guid_off = false;
+  stage.saves.write_settings();
+  for (int chain = chain_world_map; chain <= chain_crafting; ++chain) {
+    EXPECT_FALSE(stored_flags().at(chain)) << chain;
+  }
+
+  stage.show_guide(chain_first_kill);
+  listen();
+  const auto stored = stored_flags();
+  for (int chain = chain_world_map; chain <= chain_crafting; ++chain) EXPECT_TRUE(stored.at(chain)) << chain;
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "screens/gui_karti.h"
 #include "support/fixture.h"
 
@@ -103,6 +105,60 @@ TEST_F(cards, the_stake_stands_during_a_hand_and_leaving_forfeits_it) {
   EXPECT_FALSE(stage.exists<karta>());
   EXPECT_EQ(global.gold, 6);
   EXPECT_EQ(global.win_pirat, 3);
+}
+
+TEST_F(cards, a_stake_button_pressed_before_the_deal_waits_for_the_next_press) {
+  global.gold = 3;
+  stage.open_cards();
+  tap(table(), gui_karti::raise_zone);
+  wait(10);
+  EXPECT_EQ(table().stavka(), 0);
+  EXPECT_EQ(drawn(sprite::gui_raise).at(0).frame, 2);
+
+  press(table().pos + vec2{240, 300});
+  release();
+  wait(4);
+  EXPECT_EQ(table().stavka(), 1);
+  EXPECT_EQ(global.gold, 2);
+}
+
+/// What the two stake buttons show: a frame, or nothing while the other one is pending.
+struct stake_buttons_case {
+  std::string_view name;
+  int gold;
+  int raises;
+  std::optional<zone> pending;
+  bool hand;
+  std::optional<int> raise_frame;
+  std::optional<int> lower_frame;
+};
+
+TEST_F(cards, the_stake_buttons_show_what_they_would_do) {
+  const auto frame_of = [&](const sprite_sheet& sheet) -> std::optional<int> {
+    const auto shown = drawn(sheet);
+    return shown.empty() ? std::nullopt : std::optional{shown.at(0).frame};
+  };
+  const std::vector<stake_buttons_case> cases{
+      {"nothing staked", 5, 0, {}, false, 0, 1},
+      {"a stake", 5, 2, {}, false, 0, 0},
+      {"a raise pending", 5, 2, gui_karti::raise_zone, false, 2, std::nullopt},
+      {"a lowering pending", 5, 2, gui_karti::lower_zone, false, std::nullopt, 2},
+      {"a raise pending with nothing to stake", 0, 0, gui_karti::raise_zone, false, 1, 1},
+      {"an empty purse", 0, 0, {}, false, 1, 1},
+      {"the highest stake", 200, 99, {}, false, 1, 0},
+      {"a hand running", 5, 2, {}, true, 1, 1},
+      {"a raise pending in a hand", 5, 2, gui_karti::raise_zone, true, 1, 1},
+  };
+  for (const stake_buttons_case& each : cases) {
+    SCOPED_TRACE(each.name);
+    sit_down(each.gold + each.raises);
+    push(gui_karti::raise_zone, each.raises);
+    if (each.hand) tap(any_face_down());
+    if (each.pending) tap(table(), *each.pending);
+    EXPECT_EQ(frame_of(sprite::gui_raise), each.raise_frame);
+    EXPECT_EQ(frame_of(sprite::gui_reduce), each.lower_frame);
+    tap(table(), gui_karti::close_zone);
+  }
 }
 
 }  // namespace

@@ -121,6 +121,20 @@ TEST_F(crafting, a_brew_joins_its_quick_slot_and_earns_nothing_there) {
   EXPECT_FALSE(global.achiv[achiv_alchemist]);
 }
 
+TEST_F(crafting, a_brew_joins_the_first_bag_cell_that_holds_it_and_earns_nothing_there) {
+  open(alchemist_mode);
+  global.achiv[achiv_alchemist] = false;
+  stock(craft_scarlet_flower, craft_chicken_paw, 2);
+  global.items.put(5, 3, zeliy_healing_salve, 1);
+  global.items.put(7, 1, zeliy_healing_salve, 4);
+  choose(1, 0);
+  create();
+  EXPECT_EQ(global.items[place::bag(5, 3)].count, 2);
+  EXPECT_EQ(global.items[place::bag(7, 1)].count, 4);
+  EXPECT_FALSE(global.achiv[achiv_alchemist]);
+  EXPECT_EQ(cell(3).count, 0);
+}
+
 TEST_F(crafting, the_zoom_holds_back_the_next_craft_but_a_popup_does_not) {
   open(smith_mode);
   global.achiv[achiv_blacksmith] = false;
@@ -149,6 +163,89 @@ TEST_F(crafting, pages_wrap_and_any_turn_drops_the_choice) {
   EXPECT_EQ(drawn(sprite::gui_create).at(0).frame, 1);
   tap(gui_craft::page_dot(1));
   EXPECT_FALSE(bench().chosen_row());
+}
+
+TEST_F(crafting, the_made_thing_swells_for_nineteen_frames_and_shrinks_for_nine) {
+  struct {
+    craft_mode mode;
+    int first;
+    int second;
+    const sprite_sheet* result;
+    int pressed_frames;
+  } const cases[]{{smith_mode, craft_garnet_ore, craft_bone, &sprite::weapon_craft, 10},
+                  {alchemist_mode, craft_scarlet_flower, craft_chicken_paw, &sprite::zeliy_craft, 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mode);
+    open(each.mode);
+    stock(each.first, each.second, 10);
+    choose(1, 0);
+    std::vector<double> scales;
+    int pressed = 0;
+    press({190, 755});
+    for (int frame = 0; frame < 40; ++frame) {
+      for (const sprite_command& shown : drawn(*each.result)) {
+        if (shown.style.scale.x != 1) scales.push_back(shown.style.scale.x);
+      }
+      if (drawn(sprite::gui_create).at(0).frame == button_pressed) ++pressed;
+      if (frame == 0)
+        release();
+      else
+        wait(1);
+    }
+    std::vector<double> expected;
+    for (int step = 11; step <= 29; ++step) expected.push_back(step / 10.0);
+    for (int step = 28; step >= 12; step -= 2) expected.push_back(step / 10.0);
+    ASSERT_EQ(scales.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(scales[k], expected[k], 1e-9) << k;
+    EXPECT_EQ(pressed, each.pressed_frames);
+    EXPECT_EQ(cell(1).count, 10 - craft_cost(global, each.mode, 1));
+  }
+}
+
+TEST_F(crafting, the_potion_count_rounds_down) {
+  open(alchemist_mode);
+  for (const auto& [held, shown] :
+       std::vector<std::pair<int, std::string>>{{5, "1"}, {7, "1"}, {8, "1"}, {10, "2"}}) {
+    SCOPED_TRACE(held);
+    stock(craft_scarlet_flower, craft_dragon_tears, held);
+    choose(5, 3);
+    const auto counts = texts();
+    EXPECT_THAT(counts, Contains(shown));
+    EXPECT_EQ(bench().affordable(3), std::stoi(shown));
+  }
+}
+
+TEST_F(crafting, rows_creation_and_closing_click_but_pages_turn_silently) {
+  open(smith_mode);
+  stock(craft_garnet_ore, craft_bone, 5);
+  const std::vector<std::tuple<std::string_view, std::function<void()>, std::vector<std::string>>> cases{
+      {"a row", [&] { tap(bench(), gui_craft::row_zone(1)); }, {"click"}},
+      {"the next page", [&] { tap(bench(), gui_craft::next_page_zone); }, {}},
+      {"the previous page", [&] { tap(bench(), gui_craft::previous_page_zone); }, {}},
+      {"a page dot", [&] { tap(gui_craft::page_dot(3)); }, {}},
+      {"a refused craft",
+       [&] {
+         choose(1, 1);
+         heard.clear();
+         create();
+       },
+       {"click"}},
+      {"a craft",
+       [&] {
+         tap(the<message>(), message::ok_zone);
+         choose(1, 0);
+         heard.clear();
+         create();
+       },
+       {"click", "craft_armor"}},
+      {"the close button", [&] { tap(bench(), gui_craft::close_zone); }, {"click"}},
+  };
+  for (const auto& [name, act, sounds] : cases) {
+    SCOPED_TRACE(name);
+    heard.clear();
+    act();
+    EXPECT_EQ(heard, sounds);
+  }
 }
 
 }  // namespace

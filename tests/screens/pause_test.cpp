@@ -1,3 +1,4 @@
+#include "core/music.h"
 #include "hero/hud.h"
 #include "media/sounds.h"
 #include "screens/gui_craft.h"
@@ -97,6 +98,35 @@ TEST_F(options, hide_the_pause_window_and_hand_it_back_in_the_new_language) {
   push(gui_options::ok_zone);
   EXPECT_THAT(texts(), Contains("ВНИМАНИЕ!"));
   EXPECT_TRUE(hero().go);
+  // The buttons speak the new language at once; the window's own picture keeps the old one.
+  EXPECT_EQ(drawn(sprite::gui_pause).at(0).frame, english);
+  EXPECT_THAT(drawn(sprite::gui_pause_button1_ru), testing::SizeIs(1));
+}
+
+TEST_F(pausing, each_way_out_of_a_challenge_ends_where_it_would_from_a_level) {
+  for (const auto& [way_out, ends_in] : std::vector<std::pair<zone, scene>>{
+           {gui_pause::main_menu_zone, scene::menu}, {gui_pause::heroes_zone, scene::charselect}}) {
+    for (const bool from_a_level : {true, false}) {
+      SCOPED_TRACE(from_a_level);
+      new_hero(voin);
+      if (from_a_level) {
+        level({"@."});
+        stage.enter_challenge(challenge_rat_hunt);
+      } else {
+        global.dungeongame = no_dungeon;
+        stage.enter(scene::map);
+        stage.enter_challenge(challenge_rat_hunt);
+      }
+      wait(2);
+      ASSERT_TRUE(stage.in_scene(scene::challenge));
+      global.gold = 77;
+      tap(open_pause(), way_out);
+      EXPECT_TRUE(stage.in_scene(ends_in));
+      EXPECT_FALSE(stage.scene_resumed());
+      const auto slot = stage.saves.read_slot(voin);
+      EXPECT_TRUE(!slot || slot->gold != 77);
+    }
+  }
 }
 
 TEST_F(options, their_close_button_leaves_the_pause_window_open_beneath_them) {
@@ -139,6 +169,111 @@ TEST_F(options, cancel_and_the_close_button_bring_back_what_is_stored) {
     EXPECT_FALSE(stage.exists<gui_options>());
     tap(the<gui_pause>(), gui_pause::options_zone);
   }
+}
+
+/// Presses made within 5 frames of each other, and what they leave in force and in the file.
+struct settings_case {
+  std::string_view name;
+  std::function<void()> before;
+  std::vector<zone> presses;
+  player_options in_force;
+  player_options stored;
+  const sound_clip* track;
+};
+
+TEST_F(options, act_together_in_their_order_and_only_ok_writes) {
+  const auto settings = [](const player_options& held) {
+    return std::tuple{held.lang, held.guid_off, held.sound_off, held.music_off};
+  };
+  const std::vector<settings_case> cases{
+      {"both arrows",
+       {},
+       {gui_options::left_arrow_zone, gui_options::right_arrow_zone, gui_options::ok_zone},
+       {},
+       {},
+       &sound::music_dg1},
+      {"a toggle twice",
+       {},
+       {gui_options::sound_zone, gui_options::sound_zone, gui_options::ok_zone},
+       {.sound_off = true},
+       {.sound_off = true},
+       &sound::music_dg1},
+      {"ok, then cancel reads it back",
+       {},
+       {gui_options::guides_zone, gui_options::cancel_zone, gui_options::ok_zone},
+       {.guid_off = true},
+       {.guid_off = true},
+       &sound::music_dg1},
+      {"close before the change acts",
+       {},
+       {gui_options::music_zone, gui_options::close_zone},
+       {},
+       {},
+       &sound::music_dg1},
+      {"no file",
+       [this] {
+         global.lang = russian;
+         global.guid_off = global.sound_off = global.music_off = true;
+         files.remove(saved_files::options_name);
+       },
+       {gui_options::cancel_zone},
+       {},
+       {},
+       &sound::music_dg1},
+      {"music on with no dungeon",
+       [this] {
+         global.music_off = true;
+         stage.audio.stop_track();
+         global.dungeongame = no_dungeon;
+       },
+       {gui_options::music_zone, gui_options::ok_zone},
+       {},
+       {},
+       nullptr},
+  };
+  for (const settings_case& each : cases) {
+    SCOPED_TRACE(each.name);
+    global.lang = english;
+    global.guid_off = global.sound_off = global.music_off = false;
+    global.dungeongame = damned_rock;
+    apply_music_setting(stage);
+    stage.saves.write_settings();
+    if (each.before) each.before();
+    for (const zone& control : each.presses) tap(control.centre());
+    wait(6);
+    EXPECT_FALSE(stage.exists<gui_options>());
+    EXPECT_EQ(settings(global), settings(each.in_force));
+    EXPECT_EQ(settings(game{files, host, 2}.global), settings(each.stored));
+    EXPECT_EQ(stage.audio.track(), each.track);
+    tap(the<gui_pause>(), gui_pause::options_zone);
+  }
+}
+
+TEST_F(options, the_sound_setting_sets_every_effect_but_no_track) {
+  const auto gains_set = [&](int frames) {
+    std::map<const sound_clip*, std::pair<double, int>> gains;
+    for (int frame = 0; frame < frames; ++frame) {
+      wait(1);
+      for (const sound_command& sound : stage.sounds()) {
+        if (sound.action == sound_command::verb::set_gain) gains[sound.clip] = {sound.gain, sound.fade_ms};
+      }
+    }
+    return gains;
+  };
+  const auto expect_all_at = [&](const auto& gains, double gain) {
+    EXPECT_EQ(gains.size(), sound::effects.size());
+    for (const sound_clip* effect : sound::effects)
+      EXPECT_EQ(gains.at(effect), std::pair(gain, 100)) << effect->name;
+  };
+  apply_music_setting(stage);
+  tap(gui_options::sound_zone.centre());
+  expect_all_at(gains_set(5), 0);
+  EXPECT_TRUE(global.sound_off);
+  EXPECT_EQ(stage.audio.track(), &sound::music_dg1);
+
+  tap(gui_options::cancel_zone.centre());
+  expect_all_at(gains_set(5), 0.4);
+  EXPECT_FALSE(global.sound_off);
 }
 
 }  // namespace
