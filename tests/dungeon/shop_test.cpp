@@ -87,8 +87,8 @@ TEST_F(merchants, the_first_discount_found_counts) {
     int worn_slot, fraud_slot;  ///< 0: none.
     int skidka;
   } cases[] = {
-      {vor, 0, 0, 0},   {vor, 6, 2, 40},  {vor, 1, 2, 30}, {vor, 3, 3, 30},
-      {vor, 0, 6, 40},  {mag, 0, 2, 0},   {mag, 4, 2, 30}, {necromant, 0, 1, 0},
+      {vor, 0, 0, 0},  {vor, 6, 2, 40}, {vor, 1, 2, 30}, {vor, 3, 3, 30},
+      {vor, 0, 6, 40}, {mag, 0, 2, 0},  {mag, 4, 2, 30}, {necromant, 0, 1, 0},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(testing::Message() << each.of << ' ' << each.worn_slot << ' ' << each.fraud_slot);

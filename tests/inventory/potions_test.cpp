@@ -78,10 +78,14 @@ TEST_F(potions, only_the_necromancers_art_and_worn_boosts_strengthen_them) {
     item_id potion;
     double hp_before, hp_after;
   } cases[] = {
-      {voin, true, 0, zeliy_hp_small, 20, 80},     {necromant, true, 0, zeliy_hp_small, 20, 100},
-      {mag, true, 0, zeliy_hp_small, 20, 80},      {necromant, false, 1, zeliy_hp_big, 20, 140},
-      {voin, false, 3, zeliy_hp_medium, 20, 160},  {necromant, true, 2, zeliy_hp_big, 20, 180},
-      {necromant, true, 2, zeliy_healing_salve, 150, 200}, {voin, false, 0, zeliy_hp_big, 200, 200},
+      {voin, true, 0, zeliy_hp_small, 20, 80},
+      {necromant, true, 0, zeliy_hp_small, 20, 100},
+      {mag, true, 0, zeliy_hp_small, 20, 80},
+      {necromant, false, 1, zeliy_hp_big, 20, 140},
+      {voin, false, 3, zeliy_hp_medium, 20, 160},
+      {necromant, true, 2, zeliy_hp_big, 20, 180},
+      {necromant, true, 2, zeliy_healing_salve, 150, 200},
+      {voin, false, 0, zeliy_hp_big, 200, 200},
       {necromant, true, 2, zeliy_recovery_hp, 20, 200},
   };
   constexpr std::array boosted_slots{ekip_weapon, ekip_shlem, ekip_ring};

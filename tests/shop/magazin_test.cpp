@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "core/message.h"
+#include "dungeon/item_find.h"
 #include "media/fonts.h"
 #include "support/bag_fixture.h"
 
@@ -327,14 +328,36 @@ class trading : public bag_test {
     ++tally[how];
   }
 
+  item_id any_find() {
+    return any_of(random.one_in(2) ? *find_sheet(sheet::zeliy) : random.pick(all_sheets()));
+  }
+
   void pick_up() {
-    const item_id found = any_of(random.one_in(2) ? *find_sheet(sheet::zeliy) : random.pick(all_sheets()));
+    const item_id found = any_find();
     if (items.add(found)) ++owned[found];
+  }
+
+  /// A pickup that rises and fades before it lands, whatever the finger does meanwhile; with no room it lies.
+  void pick_up_slowly() {
+    const item_id found = any_find();
+    stage.spawn<bag_find>(hero().pos, type_of(found.sheet), found);
+    wait_until([&] {
+      const bag_find* lying = stage.first<bag_find>();
+      return lying == nullptr || lying->up;
+    });
+    if (bag_find* lying = stage.first<bag_find>()) {
+      lying->destroy();
+    } else {
+      ++owned[found];
+      ++tally["pickup"];
+    }
   }
 
   void drag_something() {
     const gui_inv& bag = the<gui_inv>();
     if (random.one_in(8)) tap(gui_inv::page_dot(random.pick({1, 1, 2, 5})));
+    if (random.one_in(12))
+      tap(random.one_in(2) ? gui_inv::next_page_zone.centre() : gui_inv::previous_page_zone.centre());
     const place from = any_place();
     const ekip_slot own = slot_for(items[from].type);
     const bool to_bin = random.one_in(4);
@@ -342,6 +365,7 @@ class trading : public bag_test {
     press(at(from));
     move(to_bin ? bin : own != ekip_none && random.one_in(2) ? at(place::ekip(own)) : at(any_place()));
     if (random.one_in(2)) pick_up();
+    if (random.one_in(6)) pick_up_slowly();
     wait(random.integer(0, 1));
 
     const item_stack stack = items[from];
@@ -351,6 +375,7 @@ class trading : public bag_test {
       if (wanted) gold += units_in(stack) * find_sheet(stack.sheet)->sell;
     }
     release();
+    check_books();
   }
 
   void rummage() {
@@ -369,6 +394,7 @@ class trading : public bag_test {
       gold -= window.cena(slot);
       ++tally["purchase"];
     }
+    check_books();
     start_selling();
     rummage();
     tap(window, gui_magazin::close_zone);
@@ -414,7 +440,7 @@ TEST_F(trading, no_item_or_coin_appears_or_vanishes_over_a_long_run) {
     drink_something();
     check_books();
   }
-  for (const std::string_view deed : {"sale", "discard", "purchase", "drink"})
+  for (const std::string_view deed : {"sale", "discard", "purchase", "drink", "pickup"})
     EXPECT_GT(tally[deed], 10) << deed;
 }
 
