@@ -252,6 +252,55 @@ TEST_F(bag, a_held_icon_unrolls_its_scroll_and_lights_where_it_may_go) {
   EXPECT_TRUE(drawn(sprite::gui_inv_cell).empty());
 }
 
+TEST_F(bag, a_tooltip_stands_by_whether_its_name_and_line_have_one_row_or_two) {
+  const auto breaks = [](std::string_view text) { return text.find('#') != std::string_view::npos; };
+  const auto example = [&](bool two_row_name, bool two_row_line) {
+    for (const sheet_row& sheet : all_sheets()) {
+      if (piles_up(sheet.type)) continue;
+      for (int index = 0; index < sheet.items; ++index) {
+        const item_text text = text_of(sheet.item(index), english);
+        if (breaks(text.name) == two_row_name && breaks(text.line) == two_row_line) return sheet.item(index);
+      }
+    }
+    ADD_FAILURE() << "no such item";
+    return sword;
+  };
+  const struct {
+    item_id item;
+    language lang;
+    double column, name_top, line_top;
+  } cases[] = {
+      {example(false, false), english, 192, -130, -105},
+      {example(false, true), english, 194, -132, -108},
+      {example(true, false), english, 192, -142, -104},
+      {example(true, true), english, 194, -142, -104},
+      {zeliy_hp_big, english, 192, -130, -105},
+      {zeliy_hp_big, russian, 192, -130, -108},
+      {material_id(craft_claw), english, 192, -130, -105},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.item.sheet << '/' << each.item.frame << ' ' << each.lang);
+    global.lang = each.lang;
+    items = {};
+    items.put(1, 1, each.item);
+    open_bag();
+    press(at(first_cell));
+    const item_text text = text_of(each.item, each.lang);
+    std::map<std::string, std::vector<vec2>> tops;
+    for (const draw_command& command : stage.picture()) {
+      if (const auto* drawn_text = std::get_if<text_command>(&command))
+        tops[drawn_text->text].push_back(drawn_text->at);
+    }
+    const double y = at(first_cell).y;
+    EXPECT_THAT(tops[text.name],
+                ElementsAre(vec2{each.column, y + each.name_top + 2}, vec2{each.column, y + each.name_top}));
+    EXPECT_THAT(tops[text.line],
+                ElementsAre(vec2{each.column, y + each.line_top + 2}, vec2{each.column, y + each.line_top}));
+    release();
+    close_bag();
+  }
+}
+
 TEST_F(bag, a_pickup_that_joins_the_stack_in_hand_moves_with_it) {
   items.put(1, 1, zeliy_cats, 2);
   open_bag();
