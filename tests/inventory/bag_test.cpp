@@ -301,6 +301,53 @@ TEST_F(bag, a_tooltip_stands_by_whether_its_name_and_line_have_one_row_or_two) {
   }
 }
 
+TEST_F(bag, a_held_icon_lights_its_own_places_and_the_sell_cell) {
+  const vec2 sell_cell{374, 610};
+  const struct {
+    item_id item;
+    bool from_quick_slot;
+    std::vector<vec2> lit;
+  } cases[] = {
+      {zeliy_cats, false, {{22, 20}, {136, 20}, {250, 20}, sell_cell}},
+      {zeliy_cats, true, {{22, 20}, {136, 20}, {250, 20}, sell_cell}},
+      {sword, false, {{44, 210}, sell_cell}},
+      {{sheet::shlem, 0}, false, {{152, 210}, sell_cell}},
+      {{sheet::perchat, 0}, false, {{260, 210}, sell_cell}},
+      {{sheet::ojerel, 0}, false, {{44, 318}, sell_cell}},
+      {{sheet::armor, 0}, false, {{152, 318}, sell_cell}},
+      {{sheet::ring, 0}, false, {{260, 318}, sell_cell}},
+      {material_id(craft_bone), false, {sell_cell}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.item.sheet << '/' << each.item.frame << ' '
+                                    << each.from_quick_slot);
+    items = {};
+    items.put(1, 1, each.item);
+    if (each.from_quick_slot) items.move_to_quick_slot(first_cell, 2);
+    open_bag();
+    EXPECT_TRUE(drawn(sprite::gui_inv_cell).empty());
+    press(at(each.from_quick_slot ? place::quick(2) : first_cell));
+    std::vector<vec2> lit;
+    for (const sprite_command& cell : drawn(sprite::gui_inv_cell)) lit.push_back(cell.at);
+    EXPECT_EQ(lit, each.lit);
+    release();
+    close_bag();
+  }
+}
+
+TEST_F(bag, a_full_bag_takes_nothing_from_the_quick_slots_or_the_body) {
+  items.put(1, 1, zeliy_hp_small, 2);
+  items.move_to_quick_slot(first_cell, 1);
+  items.wear(*items.add(sword));
+  while (items.add(axe)) {
+  }
+  const belongings before = items;
+  open_bag();
+  drag(at(place::quick(1)), at(place::bag(3)));
+  drag(at(hand), at(place::bag(4)));
+  EXPECT_EQ(items, before);
+}
+
 TEST_F(bag, a_pickup_that_joins_the_stack_in_hand_moves_with_it) {
   items.put(1, 1, zeliy_cats, 2);
   open_bag();
