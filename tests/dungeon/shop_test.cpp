@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/window.h"
+#include "shop/gui_magazin.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -115,6 +116,28 @@ TEST_F(merchants, each_opens_his_window_for_a_tap_from_beside_and_not_on_arrival
     tap_tile(2, 0);
     EXPECT_EQ(the<window>().kind(), windows.at(trade));
   }
+}
+
+TEST_F(merchants, answer_only_a_hero_in_his_own_body_beside_them_with_no_window_open) {
+  force_trade(npc_potion_merchant);
+  new_hero(necromant);
+  level({"@.", ".s"});
+  tap_tile(1, 1);
+  EXPECT_FALSE(stage.exists<gui_magazin>()) << "diagonally beside";
+
+  level({"@s"});
+  stage.open_pause();
+  tap_tile(1, 0);
+  EXPECT_FALSE(stage.exists<gui_magazin>()) << "behind another window";
+
+  level({"@s"});
+  hero().summon(body_skeleton, hero().pos);
+  tap_tile(1, 0);
+  EXPECT_FALSE(stage.exists<gui_magazin>()) << "in another body";
+
+  level({"@s"});
+  tap_tile(1, 0);
+  EXPECT_TRUE(stage.exists<gui_magazin>());
 }
 
 TEST_F(merchants, do_not_trade_in_a_fight) {

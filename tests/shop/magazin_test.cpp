@@ -256,6 +256,10 @@ TEST_F(magazin, a_potion_goes_first_onto_its_quick_slot_then_its_stack_then_an_e
   EXPECT_EQ(drawn(sprite::gui_buy).at(0).frame, 2) << "it shows the purchase onto a quick slot";
   wait(10);
   EXPECT_EQ(drawn(sprite::gui_buy).at(0).frame, 0);
+  global.gold = 11;
+  wait(1);
+  EXPECT_EQ(drawn(sprite::gui_buy).at(0).frame, 1) << "too dear";
+  global.gold = 100 - 12 - 12;
   buy(3);
   EXPECT_EQ(the<message>().text(), "Inventory is full.");
   EXPECT_EQ(global.gold, 100 - 12 - 12);
