@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/window.h"
+#include "screens/gui_craft.h"
 #include "shop/gui_magazin.h"
 #include "support/level_fixture.h"
 
@@ -115,6 +116,9 @@ TEST_F(merchants, each_opens_his_window_for_a_tap_from_beside_and_not_on_arrival
     EXPECT_FALSE(stage.modal());
     tap_tile(2, 0);
     EXPECT_EQ(the<window>().kind(), windows.at(trade));
+    if (trade == npc_smith || trade == npc_alchemist) {
+      EXPECT_EQ(the<gui_craft>().mode(), trade == npc_smith ? smith_mode : alchemist_mode);
+    }
   }
 }
 
