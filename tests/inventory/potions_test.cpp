@@ -176,7 +176,12 @@ TEST_F(potions, bottles_reach_every_monster_in_view_and_invisibility_hides_the_h
   drink(zeliy_lightning_bottle);
   wait_until([&] { return monster(0).hp < 1000 && monster(1).hp < 1000; });
 
+  drink(zeliy_cold_bottle);
+  EXPECT_EQ(global.particles.boss.type.colours,
+            (std::array<colour, 3>{{{128, 255, 255}, {128, 128, 255}, {0, 0, 255}}}));
   drink(zeliy_flame_bottle);
+  EXPECT_EQ(global.particles.boss.type.colours,
+            (std::array<colour, 3>{{{255, 255, 128}, {255, 128, 0}, {255, 128, 0}}}));
   EXPECT_TRUE(monster(0).has(e_fire) && monster(1).has(e_fire) && !monster(0).has(e_poison));
   EXPECT_EQ(hero().shown(), fx_none) << "no bottle flashes";
   drink(zeliy_poison_bottle);

@@ -61,6 +61,44 @@ TEST_F(magazin, keeps_the_discount_that_it_opened_with) {
   EXPECT_EQ(window.cena(1), 8);
   EXPECT_EQ(window.cena(2), 5);
   EXPECT_EQ(window.cena(3), 56);
+
+  tap(window, gui_magazin::close_zone);
+  EXPECT_EQ(open_shop(the<shop>().offers).cena(3), 80) << "a new visit works it out afresh";
+}
+
+TEST_F(magazin, an_emptied_slot_can_be_chosen_but_shows_nothing_to_buy) {
+  global.gold = 100;
+  the<shop>().offers = {{{{zeliy_hp_big, 1}, {}, {}}}};
+  stage.open_shop(the<shop>());
+  wait(3);
+  tap(the<gui_magazin>(), gui_magazin::goods_zone(1));
+  EXPECT_EQ(the<gui_magazin>().selected(), std::nullopt) << "not before it has grown";
+  wait_until([&] { return the<gui_magazin>().full_size(); });
+
+  buy(1);
+  EXPECT_EQ(items[place::bag(1)].id(), zeliy_hp_big);
+  EXPECT_TRUE(drawn(sprite::gui_inv_cell).empty());
+  EXPECT_TRUE(drawn(sprite::gui_poisonshop).empty()) << "he has no potions left";
+  tap(the<gui_magazin>(), gui_magazin::goods_zone(1));
+  const vec2 corner = in_view(the<gui_magazin>());
+  EXPECT_THAT(drawn(sprite::gui_inv_cell),
+              testing::ElementsAre(testing::Field(&sprite_command::at, corner + vec2{62, 160})));
+  EXPECT_TRUE(drawn(sprite::gui_buy).empty());
+  EXPECT_TRUE(drawn(sprite::zagluchka).empty());
+  tap(the<gui_magazin>(), gui_magazin::buy_zone);
+  EXPECT_EQ(global.gold, 88);
+}
+
+TEST_F(magazin, a_counter_that_stands_at_ten_is_not_written_again_but_still_makes_a_trader) {
+  global.gold = 100;
+  global.buy_itm = 10;
+  global.achiv[achiv_trader] = false;
+  open_shop(potion_stock);
+  buy(1);
+  EXPECT_TRUE(global.achiv[achiv_trader]);
+  EXPECT_EQ(global.buy_itm, 10);
+  stage.saves.read_progress();
+  EXPECT_EQ(global.buy_itm, 0) << "the file never heard of the ten";
 }
 
 TEST_F(magazin, each_merchant_buys_his_own_line_and_a_sold_out_one_buys_equipment) {
