@@ -4,6 +4,8 @@
 
 #include "catalogue/catalogue.h"
 #include "core/window.h"
+#include "screens/gui_craft.h"
+#include "shop/gui_magazin.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -48,15 +50,58 @@ TEST_F(merchants, potions_are_plain_ones_and_come_up_to_three_at_a_time) {
   }
 }
 
+TEST_F(merchants, potions_are_any_of_the_ten_plain_ones_one_to_three_at_a_time) {
+  force_trade(npc_potion_merchant);
+  std::set<int> frames, units;
+  for (int build = 0; build < 40; ++build) {
+    level({"@s"});
+    for (const offer& goods : the<shop>().offers) {
+      ASSERT_EQ(goods.itm.sheet, sheet::zeliy);
+      frames.insert(goods.itm.frame);
+      units.insert(goods.col);
+    }
+  }
+  EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(units, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(merchants, equipment_comes_in_all_six_kinds_from_the_whole_sheet) {
+  new_hero(voin);
+  force_trade(npc_equipment_merchant);
+  global.dunge = 21;
+  std::set<item_type> kinds;
+  std::set<int> frames;
+  for (int build = 0; build < 40; ++build) {
+    level({"@s"});
+    for (const offer& goods : the<shop>().offers) {
+      kinds.insert(type_of(goods.itm.sheet));
+      if (goods.itm.sheet == sheet::weapon4) frames.insert(goods.itm.frame);
+    }
+  }
+  EXPECT_EQ(kinds.size(), 6U);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_LE(*frames.rbegin(), 14);
+}
+
 TEST_F(merchants, the_first_discount_found_counts) {
-  new_hero(vor);
-  level({"@s"});
-  EXPECT_EQ(the<shop>().skidka(), 0);
-  global.items.spec[ekip_ring] = spec_discount;
-  global.spells[3].spell = number_of(vor_fraud);
-  EXPECT_EQ(the<shop>().skidka(), 40);
-  global.items.spec[3] = spec_discount;
-  EXPECT_EQ(the<shop>().skidka(), 30);
+  const struct {
+    hero_class of;
+    int worn_slot, fraud_slot;  ///< 0: none.
+    int skidka;
+  } cases[] = {
+      {vor, 0, 0, 0},  {vor, 6, 2, 40}, {vor, 1, 2, 30}, {vor, 3, 3, 30},
+      {vor, 0, 6, 40}, {mag, 0, 2, 0},  {mag, 4, 2, 30}, {necromant, 0, 1, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.of << ' ' << each.worn_slot << ' ' << each.fraud_slot);
+    new_hero(each.of);
+    level({"@s"});
+    global.items.spec = {};
+    for (int slot = 1; slot <= spell_slots; ++slot) global.spells[slot].spell = 0;
+    if (each.worn_slot > 0) global.items.spec[each.worn_slot] = spec_discount;
+    if (each.fraud_slot > 0) global.spells[each.fraud_slot].spell = number_of(vor_fraud);
+    EXPECT_EQ(the<shop>().skidka(), each.skidka);
+  }
 }
 
 TEST_F(merchants, each_opens_his_window_for_a_tap_from_beside_and_not_on_arrival) {
@@ -71,7 +116,32 @@ TEST_F(merchants, each_opens_his_window_for_a_tap_from_beside_and_not_on_arrival
     EXPECT_FALSE(stage.modal());
     tap_tile(2, 0);
     EXPECT_EQ(the<window>().kind(), windows.at(trade));
+    if (trade == npc_smith || trade == npc_alchemist) {
+      EXPECT_EQ(the<gui_craft>().mode(), trade == npc_smith ? smith_mode : alchemist_mode);
+    }
   }
+}
+
+TEST_F(merchants, answer_only_a_hero_in_his_own_body_beside_them_with_no_window_open) {
+  force_trade(npc_potion_merchant);
+  new_hero(necromant);
+  level({"@.", ".s"});
+  tap_tile(1, 1);
+  EXPECT_FALSE(stage.exists<gui_magazin>()) << "diagonally beside";
+
+  level({"@s"});
+  stage.open_pause();
+  tap_tile(1, 0);
+  EXPECT_FALSE(stage.exists<gui_magazin>()) << "behind another window";
+
+  level({"@s"});
+  hero().summon(body_skeleton, hero().pos);
+  tap_tile(1, 0);
+  EXPECT_FALSE(stage.exists<gui_magazin>()) << "in another body";
+
+  level({"@s"});
+  tap_tile(1, 0);
+  EXPECT_TRUE(stage.exists<gui_magazin>());
 }
 
 TEST_F(merchants, do_not_trade_in_a_fight) {

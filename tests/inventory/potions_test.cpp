@@ -1,3 +1,4 @@
+#include "enemies/effect_hero.h"
 #include "hero/hud.h"
 #include "hero/status.h"
 #include "inventory/inv_icon.h"
@@ -69,6 +70,60 @@ TEST_F(potions, each_worn_boost_and_the_necromancers_art_add_a_tenth_up_to_the_m
   EXPECT_EQ(global.mana, 75);
 }
 
+TEST_F(potions, only_the_necromancers_art_and_worn_boosts_strengthen_them) {
+  const struct {
+    hero_class of;
+    bool art;
+    int worn_boosts;
+    item_id potion;
+    double hp_before, hp_after;
+  } cases[] = {
+      {voin, true, 0, zeliy_hp_small, 20, 80},
+      {necromant, true, 0, zeliy_hp_small, 20, 100},
+      {mag, true, 0, zeliy_hp_small, 20, 80},
+      {necromant, false, 1, zeliy_hp_big, 20, 140},
+      {voin, false, 3, zeliy_hp_medium, 20, 160},
+      {necromant, true, 2, zeliy_hp_big, 20, 180},
+      {necromant, true, 2, zeliy_healing_salve, 150, 200},
+      {voin, false, 0, zeliy_hp_big, 200, 200},
+      {necromant, true, 2, zeliy_recovery_hp, 20, 200},
+  };
+  constexpr std::array boosted_slots{ekip_weapon, ekip_shlem, ekip_ring};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.of << ' ' << each.art << ' ' << each.worn_boosts);
+    start(each.of);
+    global.spells[4].spell = each.art ? 3 : 0;
+    for (int k = 0; k < each.worn_boosts; ++k) global.items.spec[boosted_slots.at(k)] = spec_potion_boost;
+    global.hp = each.hp_before;
+    drink(each.potion);
+    EXPECT_EQ(global.hp, each.hp_after);
+    EXPECT_EQ(global.mana, 10) << "health potions leave mana alone";
+    EXPECT_TRUE(global.items[quick].empty()) << "a unit is spent even at full health";
+  }
+}
+
+TEST_F(potions, a_bottle_passes_over_monsters_that_have_its_status_or_no_room_for_it) {
+  start();
+  monster(0).give(e_fire);
+  for (const enemy_status status : {e_poison, e_dfdown, e_strah, e_razdel}) monster(1).give(status);
+  const int icons = stage.count<effect_hero>();
+  drink(zeliy_flame_bottle);
+  EXPECT_EQ(stage.count<effect_hero>(), icons) << "neither monster gains a fire";
+  EXPECT_FALSE(monster(1).has(e_fire));
+  drink(zeliy_poison_bottle);
+  EXPECT_TRUE(monster(0).has(e_poison));
+  EXPECT_EQ(stage.count<effect_hero>(), icons + 1);
+}
+
+TEST_F(potions, the_cold_bottle_freezes_bosses_too) {
+  new_hero(voin);
+  global.items = {};
+  level({"B##@#m"});
+  drink(zeliy_cold_bottle);
+  EXPECT_EQ(monster(0).eff, cond_frozen);
+  EXPECT_EQ(monster(1).eff, cond_frozen);
+}
+
 TEST_F(potions, a_buff_adds_half_for_three_kills_in_place_of_the_last_one) {
   start();
   global.items.sums = {.atp = 4, .dfp = 4, .agp = 4, .rep = 4};
@@ -121,7 +176,12 @@ TEST_F(potions, bottles_reach_every_monster_in_view_and_invisibility_hides_the_h
   drink(zeliy_lightning_bottle);
   wait_until([&] { return monster(0).hp < 1000 && monster(1).hp < 1000; });
 
+  drink(zeliy_cold_bottle);
+  EXPECT_EQ(global.particles.boss.type.colours,
+            (std::array<colour, 3>{{{128, 255, 255}, {128, 128, 255}, {0, 0, 255}}}));
   drink(zeliy_flame_bottle);
+  EXPECT_EQ(global.particles.boss.type.colours,
+            (std::array<colour, 3>{{{255, 255, 128}, {255, 128, 0}, {255, 128, 0}}}));
   EXPECT_TRUE(monster(0).has(e_fire) && monster(1).has(e_fire) && !monster(0).has(e_poison));
   EXPECT_EQ(hero().shown(), fx_none) << "no bottle flashes";
   drink(zeliy_poison_bottle);
