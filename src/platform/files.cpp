@@ -105,6 +105,8 @@ bool disk_storage::replace(std::string_view name, std::string_view bytes, std::s
 }
 
 void disk_storage::remove(std::string_view name) {
+  // A read-only folder refuses even to remove what is not there; that is no failure.
+  if (!exists(name)) return;
   std::error_code error;
   fs::remove(folder_ / name, error);
   report("delete", folder_ / name, error);

@@ -90,6 +90,21 @@ TEST_F(hatch, going_down_records_the_progress_and_saves_the_hero_with_his_base_v
   EXPECT_EQ(stage.saves.read_slot(voin).value().at, strength);
 }
 
+TEST_F(hatch, on_a_full_disk_he_goes_down_all_the_same_and_the_old_files_stay) {
+  start_on(dark_forest, 7);
+  stage.saves.write_slot();
+  stage.saves.write_progress(progress_part::descent);
+  stage.saves.write_settings();
+  const auto before = files.files;
+  files.full = true;
+  go_down();
+
+  wait_until([&] { return global.dunge == 8 && stage.in_scene(scene::mazeroom) && stage.exists<luck>(); });
+  wait(60);
+  EXPECT_EQ(files.files, before);
+  EXPECT_EQ(stage.saves.read_slot(voin).value().dunge, 7);
+}
+
 TEST_F(hatch, a_curse_that_strikes_behind_the_closing_doors_does_not_follow_him_down) {
   start_on(damned_rock, 3);
   const double strength = global.at;

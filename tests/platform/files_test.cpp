@@ -84,6 +84,7 @@ TEST_F(disk, a_failure_to_open_or_rename_is_one_line) {
   EXPECT_FALSE(saves.replace("slot", new_bytes, "taken"));
   EXPECT_FALSE(saves.replace("taken", new_bytes, "draft"));
   EXPECT_FALSE(disk_storage(folder / "slot").replace("slot", new_bytes, "draft"));
+  disk_storage(folder / "slot").remove("slot");  // Nothing is there to remove, so nothing failed.
   EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 3);
   EXPECT_EQ(saves.read("slot"), old_bytes);
   EXPECT_THAT(names(), UnorderedElementsAre("slot", "taken"));

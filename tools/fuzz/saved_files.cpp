@@ -76,7 +76,13 @@ void try_file(bytes input) {
   if (which == slot_file) files.files[saved_files::slot_name(hero)] = saved_files::crypt(text);
 
   pick_hero(played, hero);
-  if (which != slot_file || played.saves.read_slot(hero)) play_a_little(played);
+  const std::optional<hero_record> loaded = played.saves.read_slot(hero);
+  if (loaded) {
+    // A loaded hero, saved again, loads as he was.
+    played.saves.write_slot();
+    if (played.saves.read_slot(hero) != loaded) std::abort();
+  }
+  if (which != slot_file || loaded) play_a_little(played);
 
   // What the game writes, it must be able to read.
   played.saves.write_slot();
