@@ -19,6 +19,8 @@ using testing::IsEmpty;
 
 using journal = std::vector<std::string>;
 
+constexpr sprite_sheet dot{"dot", 1, 8, 8, {4, 4}};
+
 /// Writes every handler that runs into a journal, and then does what a test has set for it.
 class probe final : public entity {
  public:
@@ -45,7 +47,11 @@ class probe final : public entity {
   void on_outside_view() override { note("outside"); }
   void on_collisions() override { note("collide"); }
   void on_end_step() override { note("end step"); }
-  void on_draw(canvas& /*out*/) const override { note("draw"); }
+  void on_animation_end() override { note("animation end"); }
+  void on_draw(canvas& out) const override {
+    note("draw");
+    entity::on_draw(out);
+  }
   void on_destroy() override { note("destroy"); }
 
   std::string name_;
@@ -86,9 +92,23 @@ TEST_F(runtime, a_frame_runs_its_phases_in_order) {
   a.start(3, 1);
   a.start(1, 1);
   a.follow({a.pos}, 5);
+  a.picture = &dot;
+  a.frame_speed = 1;
+  add("z", {600, 100});
   stage.press(a.pos);
-  EXPECT_THAT(run(1), ElementsAre("a timer1", "a timer3", "a press", "a press anywhere", "a step",
-                                  "a path end", "a collide", "a end step", "a draw"));
+  EXPECT_THAT(run(1), ElementsAre("a timer1", "a timer3", "a press", "a press anywhere", "z press anywhere",
+                                  "a step", "z step", "a path end", "z outside", "a collide", "z collide",
+                                  "a end step", "z end step", "a animation end", "a draw", "z draw"));
+}
+
+TEST_F(runtime, the_view_follows_before_drawing_and_a_scene_that_is_left_shows_its_last_frame) {
+  probe& a = add("a", {700, 700});
+  a.picture = &dot;
+  stage.view().target = a;
+  stage.change_scene(1);
+  run(1);
+  ASSERT_EQ(stage.picture().size(), 1U);
+  EXPECT_EQ(std::get<sprite_command>(stage.picture()[0]).at, (vec2{700 - 520, 700 - 200}));
 }
 
 TEST_F(runtime, drawing_goes_from_the_greatest_depth_then_from_the_oldest) {
