@@ -24,15 +24,19 @@ TEST(skill_grid, holds_each_skill_once_with_the_first_learned_at_the_start) {
 TEST_F(controller, clamps_and_awards_only_in_the_dungeon_and_saves_only_at_a_fresh_level) {
   new_hero(vor);
   global.hp = 70;
+  global.mana = -5;
   global.gold = 100;
+  global.spells[spell_slots].spell = number_of(vor_greed);
   wait(1);
   EXPECT_EQ(global.hp, 70);
+  EXPECT_EQ(global.mana, -5);
   EXPECT_FALSE(global.achiv[achiv_rich_man]);
 
   stage.enter(scene::challenge, [] {});
   wait(2);
   EXPECT_EQ(global.hp, 50);
-  EXPECT_THAT(host.calls, testing::ElementsAre("sign in", "achievement 17"));
+  EXPECT_EQ(global.mana, 0);
+  EXPECT_THAT(host.calls, testing::ElementsAre("sign in", "achievement 17", "sign in", "achievement 22"));
   EXPECT_FALSE(stage.saves.read_slot(vor));
 
   stage.enter(scene::mazeroom, [] {});

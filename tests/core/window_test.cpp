@@ -1,6 +1,7 @@
 #include "core/window.h"
 
 #include "core/message.h"
+#include "dungeon/banners.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -92,6 +93,26 @@ TEST_F(windows, a_question_acts_on_yes_alone_and_closes_five_frames_after_no) {
   tap(ask(), message::yes_zone);
   EXPECT_EQ(answers, 1);
   EXPECT_FALSE(stage.modal());
+}
+
+TEST_F(windows, the_back_key_leaves_a_level_for_the_menu_over_an_open_question) {
+  level({"@."});
+  message::ask(stage, notice, [](game_world&) {});
+  back();
+  EXPECT_EQ(stage.current_scene(), scene::menu);
+}
+
+TEST_F(windows, no_at_the_hatch_of_a_challenge_lets_it_go_on) {
+  level({"@H"}, challenge_treasure_search);
+  tap_tile(1, 0);
+  wait_until([&] { return stage.exists<message>(); });
+  press(in_view(the<message>()) + message::no_zone.centre());
+  EXPECT_EQ(wait_until([&] { return !stage.modal(); }), 5);
+  EXPECT_EQ(wait_until([&] { return !hero().go; }), 5);
+  release();
+  EXPECT_TRUE(stage.in_scene(scene::challenge));
+  EXPECT_EQ(ctrl().outcome(), challenge_outcome::open);
+  EXPECT_FALSE(stage.exists<ques_failed>());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ using testing::IsEmpty;
 
 using journal = std::vector<std::string>;
 
+constexpr sprite_sheet dot{"dot", 1, 8, 8, {4, 4}};
+
 /// Writes every handler that runs into a journal, and then does what a test has set for it.
 class probe final : public entity {
  public:
@@ -45,7 +47,11 @@ class probe final : public entity {
   void on_outside_view() override { note("outside"); }
   void on_collisions() override { note("collide"); }
   void on_end_step() override { note("end step"); }
-  void on_draw(canvas& /*out*/) const override { note("draw"); }
+  void on_animation_end() override { note("animation end"); }
+  void on_draw(canvas& out) const override {
+    note("draw");
+    entity::on_draw(out);
+  }
   void on_destroy() override { note("destroy"); }
 
   std::string name_;
@@ -86,9 +92,23 @@ TEST_F(runtime, a_frame_runs_its_phases_in_order) {
   a.start(3, 1);
   a.start(1, 1);
   a.follow({a.pos}, 5);
+  a.picture = &dot;
+  a.frame_speed = 1;
+  add("z", {600, 100});
   stage.press(a.pos);
-  EXPECT_THAT(run(1), ElementsAre("a timer1", "a timer3", "a press", "a press anywhere", "a step",
-                                  "a path end", "a collide", "a end step", "a draw"));
+  EXPECT_THAT(run(1), ElementsAre("a timer1", "a timer3", "a press", "a press anywhere", "z press anywhere",
+                                  "a step", "z step", "a path end", "z outside", "a collide", "z collide",
+                                  "a end step", "z end step", "a animation end", "a draw", "z draw"));
+}
+
+TEST_F(runtime, the_view_follows_before_drawing_and_a_scene_that_is_left_shows_its_last_frame) {
+  probe& a = add("a", {700, 700});
+  a.picture = &dot;
+  stage.view().target = a;
+  stage.change_scene(1);
+  run(1);
+  ASSERT_EQ(stage.picture().size(), 1U);
+  EXPECT_EQ(std::get<sprite_command>(stage.picture()[0]).at, (vec2{700 - 520, 700 - 200}));
 }
 
 TEST_F(runtime, drawing_goes_from_the_greatest_depth_then_from_the_oldest) {
@@ -101,13 +121,14 @@ TEST_F(runtime, drawing_goes_from_the_greatest_depth_then_from_the_oldest) {
 TEST_F(runtime, a_timer_takes_its_full_time_whoever_sets_it_and_waits_during_sleep) {
   probe& a = add("a");
   probe& b = add("b");
-  a.on["timer0"] = [&] { b.start(0, 2); };
+  a.on["timer0"] = [&] { b.start(0, 3); };
   a.start(0, 1);
   EXPECT_THAT(run(2, "timer"), ElementsAre("a timer0"));
   b.sleep();
   EXPECT_THAT(run(5, "timer"), IsEmpty());
   EXPECT_TRUE(b.running(0));
   b.wake();
+  EXPECT_THAT(run(1, "timer"), IsEmpty()) << "its two frames still to go wait for it";
   EXPECT_THAT(run(1, "timer"), ElementsAre("b timer0"));
   EXPECT_FALSE(b.running(0));
 }
@@ -116,6 +137,7 @@ TEST_F(runtime, a_newcomer_is_seen_at_once_but_joins_only_the_later_phases) {
   add("a").on["press"] = [&] {
     add("b").on["step"] = [&] { add("c"); };
     EXPECT_EQ(stage.count<probe>(), 2);
+    EXPECT_EQ(stage.first<probe>()->kind(), "a") << "a kind is read from its oldest";
   };
   stage.press({100, 100});
   EXPECT_THAT(run(1), ElementsAre("a press", "a press anywhere", "a step", "b step", "a collide", "b collide",
@@ -127,7 +149,10 @@ TEST_F(runtime, destruction_runs_once_may_nest_and_empties_handles) {
   probe& a = add("a");
   const handle<probe> b = add("b");
   a.on["destroy"] = b->on["destroy"] = [&] { stage.destroy_all<probe>(); };
-  a.on["step"] = [&] { a.destroy(); };
+  a.on["step"] = [&] {
+    a.destroy();
+    a.destroy();
+  };
   EXPECT_THAT(run(1), ElementsAre("a step", "a destroy", "b destroy"));
   add("c");
   EXPECT_FALSE(b);
@@ -147,6 +172,12 @@ TEST_F(runtime, what_lies_outside_the_view_hears_of_it_in_every_frame_from_its_f
   EXPECT_TRUE(kept);
   stage.wake_within({499, 0, 600, 200});
   EXPECT_EQ(stage.at_point<probe>({499, 100}), &a);
+
+  probe& sleeper = add("sleeper");
+  sleeper.sleep();
+  EXPECT_EQ(stage.count<probe>(), 3);
+  stage.press(sleeper.pos);
+  EXPECT_THAT(run(1, "sleeper"), ElementsAre("sleeper draw")) << "no press, but no gap in the picture";
 }
 
 TEST_F(runtime, a_tap_within_one_frame_is_a_press_and_then_a_release_that_follows_a_grab) {
@@ -201,12 +232,16 @@ TEST_F(runtime, a_walk_planned_anew_in_every_frame_arrives_without_cutting_corne
   grid.block({15, 5});
   grid.block({15, 15});
   probe& a = add("a", {7, 5});
+  a.launch(3, 0);
   for (int frame = 0; frame < 31; ++frame) {
     a.follow(grid.route(a.pos, {25, 5}).value(), 2);
     run(1);
     ASSERT_TRUE(frame == 0 || a.pos.x == 5 || a.pos.x == 25 || a.pos.y == 25);
   }
   EXPECT_EQ(a.pos, (vec2{25, 5}));
+  EXPECT_EQ(a.speed(), 0);
+  a.follow({}, 2);
+  EXPECT_THAT(run(1, "path end"), ElementsAre("a path end")) << "a path of no length";
 }
 
 TEST(path_grid, a_cell_is_free_only_when_all_its_blockers_have_gone) {
@@ -228,8 +263,8 @@ TEST(random_source, draws_the_whole_numbers_between_two_reals) {
     std::set<int> results;
   };
   random_source dice{7};
-  for (const row& r :
-       {row{0.2, 3.9, {1, 2, 3}}, row{1, -1.5, {-1, 0, 1}}, row{2.4, 2.7, {3}}, row{1, 1.5, {1}}}) {
+  for (const row& r : {row{0.2, 3.9, {1, 2, 3}}, row{1, -1.5, {-1, 0, 1}}, row{2.4, 2.7, {3}},
+                       row{2.1, 2.3, {2}}, row{1, 1.5, {1}}}) {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(dice.integer(r.low, r.high));
     EXPECT_EQ(seen, r.results) << r.low << ".." << r.high;
