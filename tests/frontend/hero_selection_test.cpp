@@ -59,6 +59,59 @@ TEST_F(hero_selection, a_tap_on_a_circling_icon_picks_nobody_and_keeps_a_hero_al
   EXPECT_EQ(icon_of(demonessa).pos, (vec2{400, 224}));
 }
 
+TEST_F(hero_selection, a_new_hero_starts_from_his_class_template) {
+  struct start {
+    hero_class of;
+    std::array<double, 6> characteristics;  // at, df, en, in, ag, re
+    int gold, cost;
+    std::vector<int> levelled_kinds;
+    item_stack health, mana, weapon;
+  };
+  constexpr auto potion = [](int frame, int count) { return item_stack{item_zeliy, 154, frame, count}; };
+  constexpr auto weapon = [](int frame) { return item_stack{item_weapon, 157, frame, 1}; };
+  const std::vector<start> starts{
+      {vor, {5, 3, 5, 4, 7, 4}, 10, 10, {8, 9, 16}, potion(7, 5), potion(9, 2), weapon(16)},
+      {mag, {4, 3, 5, 7, 4, 5}, 0, 15, {7, 11, 13, 14, 16}, potion(7, 3), potion(9, 4), weapon(11)},
+      {voin, {7, 4, 6, 3, 4, 3}, 0, 15, {7, 10, 16}, potion(7, 5), potion(8, 2), weapon(27)},
+      {paladin, {6, 8, 6, 5, 2, 5}, 0, 10, {11, 13, 14}, potion(7, 4), potion(8, 3), weapon(0)},
+      {necromant, {5, 3, 6, 6, 3, 4}, 0, 10, {}, potion(7, 3), potion(8, 3), weapon(11)},
+      {demonessa, {6, 5, 6, 5, 5, 7}, 0, 10, {16}, potion(7, 2), potion(8, 4), weapon(0)},
+  };
+  for (const start& expected : starts) {
+    SCOPED_TRACE(expected.of);
+    pick(expected.of);
+    EXPECT_EQ(global.char_, expected.of);
+    EXPECT_EQ((std::array{global.at, global.df, global.en, global.in, global.ag, global.re}),
+              expected.characteristics);
+    EXPECT_EQ(std::tuple(global.hp, global.maxhp, global.mana, global.maxmana),
+              std::tuple(global.en * 10, global.en * 10, global.in * 10, global.in * 10));
+    EXPECT_EQ(std::tuple(global.gold, global.level, global.point, global.ex, global.exup),
+              std::tuple(expected.gold, 1, 0, 0.0, 50.0));
+    EXPECT_EQ(global.spells[1], (spell_slot{1, expected.cost, 1}));
+    EXPECT_EQ(global.spells[2], spell_slot{});
+    EXPECT_EQ(std::tuple(global.items.sums.atk, global.items.sums.brn), std::tuple(0, 0));
+
+    EXPECT_EQ(global.items[place::bag(1, 1)], expected.health);
+    EXPECT_EQ(global.items[place::bag(1, 2)], expected.mana);
+    EXPECT_EQ(global.items[place::bag(1, 3)], expected.weapon);
+    EXPECT_EQ(global.items.first_empty_cell(), place::bag(4));
+    EXPECT_TRUE(global.items.worn(ekip_weapon).empty());
+
+    std::vector<int> levelled;
+    for (const skill_node& node : global.skills.nodes) {
+      if (node.prolevelmax == 3) {
+        levelled.push_back(node.protype);
+      } else {
+        EXPECT_EQ(node.prolevelmax, -1);
+      }
+    }
+    std::ranges::sort(levelled);
+    EXPECT_EQ(levelled, expected.levelled_kinds);
+    const bool start_levelled = expected.of == mag || expected.of == voin;
+    EXPECT_EQ(global.skills[skill_grid::start].prolevel, start_levelled ? 1 : 0);
+  }
+}
+
 TEST_F(hero_selection, a_new_hero_inherits_by_the_recorded_level) {
   struct legacy {
     int level, gold, potions, equipment;

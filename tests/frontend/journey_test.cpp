@@ -37,9 +37,9 @@ class journey : public frontend_test {
   }
 
   /// A seasoned mage, saved at the start of a level of the dark forest.
-  void resume_at(int dunge, difficulty_level difficulty) {
+  void resume_at(int dunge, difficulty_level difficulty, dungeon_number dungeon = dark_forest) {
     new_hero(mag);
-    global.dungeongame = dark_forest;
+    global.dungeongame = dungeon;
     global.dunge = dunge;
     global.difficulty = difficulty;
     global.level = 12;
@@ -48,7 +48,7 @@ class journey : public frontend_test {
     stage.saves.write_slot();
     stage.enter(scene::menu);
     go_to_map(mag);
-    tap(open_panel(dark_forest), dunginfo::start_zone);
+    tap(open_panel(dungeon), dunginfo::start_zone);
     wait_for_level();
   }
 
@@ -116,6 +116,72 @@ TEST_P(journey_on, victory_ends_the_hero_unless_it_is_easy) {
   EXPECT_EQ(std::tuple(global.level, global.gold, global.lv[mag]),
             GetParam() == easy ? std::tuple(12, 345, 0) : std::tuple(1, 0, 12));
   EXPECT_EQ(global.items[place::bag(2, 1)].empty(), GetParam() != easy);
+}
+
+/// A way for a hero to end: in a dungeon, on a difficulty, by death or by leaving its 25th level.
+struct ending {
+  difficulty_level difficulty;
+  dungeon_number dungeon;
+  bool victory;
+};
+
+class journey_ending : public journey, public testing::WithParamInterface<ending> {};
+INSTANTIATE_TEST_SUITE_P(each, journey_ending, testing::ValuesIn([] {
+                           std::vector<ending> endings;
+                           for (const difficulty_level difficulty : {easy, medium, hard}) {
+                             for (const dungeon_number dungeon : {damned_rock, dark_forest, grim_castle}) {
+                               endings.push_back({difficulty, dungeon, false});
+                               endings.push_back({difficulty, dungeon, true});
+                             }
+                           }
+                           return endings;
+                         }()));
+
+TEST_P(journey_ending, keeps_or_replaces_the_hero_as_his_difficulty_says) {
+  const auto [difficulty, dungeon, victory] = GetParam();
+  const bool mortal = difficulty != easy;
+  const int dunge = victory ? levels_per_dungeon : 4;
+  resume_at(dunge, difficulty, dungeon);
+  if (victory) {
+    hero_of(stage).put_at(the<luck>().pos + side::left * tile_size);
+    for (enemy& foe : stage.all_with_sleepers<enemy>()) foe.vanish();
+    the<luck>().frame = luck_open;
+    go_down();
+  } else {
+    global.hp = 0;
+  }
+
+  struct page {
+    scene shown, next;
+  };
+  constexpr one_based<page, dungeon_count> victory_pages{{{
+      {scene::book3, scene::map},
+      {scene::book4, scene::map},
+      {scene::book5, scene::map},
+  }}};
+  const page expected = victory ? victory_pages[dungeon] : page{scene::book2, scene::menu};
+  wait_until([&] { return stage.current_scene() >= scene::book2; });
+  EXPECT_EQ(stage.current_scene(), expected.shown);
+
+  // Only the descent from the 25th level marks a dungeon done, and opens the others.
+  for (const dungeon_number each : {damned_rock, dark_forest, grim_castle}) {
+    const bool done = victory && each == dungeon;
+    EXPECT_EQ(global.dungeon[sign_number(each)], done ? dungeon_done : dungeon_open) << each;
+    EXPECT_EQ(global.progress[sign_number(each)], done ? 33.25 : 0) << each;
+  }
+  EXPECT_EQ(stage.saves.read_slot(mag).has_value(), !mortal);
+  EXPECT_EQ(global.lv[mag], mortal ? 12 : 0);
+  EXPECT_EQ(std::tuple(global.char_, global.difficulty, global.level, global.dunge),
+            std::tuple(mag, difficulty, mortal ? 1 : 12, victory || mortal ? 1 : dunge));
+  EXPECT_EQ(global.dungeongame, mortal ? no_run : dungeon);
+  turn_page(expected.next);
+
+  stage.enter(scene::charselect);
+  pick(mag);
+  EXPECT_EQ(std::tuple(global.level, global.dunge, global.gold),
+            mortal ? std::tuple(1, 1, 12) : std::tuple(12, dunge, 345));
+  EXPECT_EQ(global.items[place::bag(2, 3)].type, mortal ? item_armor : item_none);
+  EXPECT_EQ(global.items[place::bag(2, 1)].id(), mortal ? zeliy_hp_small : zeliy_vampire);
 }
 
 TEST_F(journey, a_recorded_level_is_never_lowered_by_a_lesser_hero) {
