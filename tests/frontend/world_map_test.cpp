@@ -119,6 +119,55 @@ TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_builds_no_lev
   EXPECT_FALSE(stage.saves.read_slot(vor)) << "a level was built, and saved its hero";
 }
 
+TEST_F(world_map, the_difficulty_arrows_act_five_frames_after_the_last_press_unless_let_go) {
+  struct touch {
+    const zone* control;
+    int frames_after;  ///< From the press to the next touch.
+    bool lifted = true;
+  };
+  struct turn {
+    std::vector<touch> touches;
+    difficulty_level result;
+    std::string title;
+  };
+  const zone* left = &difficulty_panel::left_arrow_zone;
+  const zone* right = &difficulty_panel::right_arrow_zone;
+  const std::vector<turn> turns{
+      {{{left, 6}}, easy, "Easy"},
+      {{{left, 6}, {left, 6}}, hard, "Hard"},
+      {{{right, 6}}, hard, "Hard"},
+      {{{right, 6}, {right, 6}}, easy, "Easy"},
+      {{{left, 2}, {right, 6}}, medium, "Medium"},
+      {{{left, 2}, {left, 6}}, easy, "Easy"},
+      // Ten frames after the first release, a press that is due to act three frames later is let go.
+      {{{left, 8}, {right, 6, false}}, easy, "Easy"},
+  };
+  for (const turn& expected : turns) {
+    SCOPED_TRACE(expected.title);
+    global.difficulty = medium;
+    const difficulty_panel& panel = open_difficulty(grim_castle);
+    for (const touch& each : expected.touches) {
+      press(in_view(panel) + each.control->centre());
+      if (each.lifted) release();
+      wait(each.frames_after - (each.lifted ? 2 : 1));
+    }
+    release();
+    EXPECT_EQ(global.difficulty, expected.result);
+    EXPECT_THAT(texts(), Contains(expected.title));
+    operate(difficulty_panel::back_zone);
+    EXPECT_FALSE(stage.exists<difficulty_panel>());
+    EXPECT_EQ(global.difficulty, expected.result);
+    tap(the<dunginfo>(), dunginfo::close_zone);
+  }
+
+  global.difficulty = medium;
+  press(in_view(open_difficulty(grim_castle)) + left->centre());
+  wait(4);
+  EXPECT_EQ(global.difficulty, medium);
+  wait(1);
+  EXPECT_EQ(global.difficulty, easy);
+}
+
 TEST_F(world_map, the_difficulty_trims_the_kit_of_a_new_hero_alone) {
   struct start {
     difficulty_level difficulty;
