@@ -1,6 +1,7 @@
 #include "frontend/world_map.h"
 
 #include "frontend/career.h"
+#include "frontend/doors.h"
 #include "hero/hud.h"
 #include "screens/gui_pause.h"
 #include "support/frontend_fixture.h"
@@ -102,6 +103,65 @@ TEST_F(world_map, only_an_open_challenge_of_an_unfinished_dungeon_can_be_played)
   tap(info, dunginfo::accept_zone);
   EXPECT_EQ(stage.challenge(), challenge_illusion);
   EXPECT_FALSE(global.challengego);
+}
+
+TEST_F(world_map, the_panel_counts_the_floor_its_bosses_and_its_challenges) {
+  struct figures {
+    int dunge;
+    std::string floor, bosses;
+  };
+  for (const figures& expected : {figures{1, "1/25", "0/5"},
+                                  {2, "2/25", "0/5"},
+                                  {3, "3/25", "1/5"},
+                                  {7, "7/25", "1/5"},
+                                  {8, "8/25", "2/5"},
+                                  {12, "12/25", "2/5"},
+                                  {13, "13/25", "3/5"},
+                                  {22, "22/25", "4/5"},
+                                  {23, "23/25", "5/5"},
+                                  {25, "25/25", "5/5"}}) {
+    SCOPED_TRACE(expected.dunge);
+    global.dunge = expected.dunge;
+    global.dungeongame = grim_castle;
+    global.kills = {3, 5, 8};
+    global.chall.fill(chall_open);
+    global.chall[challenge_rat_hunt] = global.chall[5] = global.chall[6] = chall_done;
+    tap(worldmap_dungeon::place(damned_rock));
+    wait_until([&] { return stage.exists<dunginfo>(); });
+    // The figures show while the panel grows, over the map's badges; the last is the damned rock's
+    // challenges done.
+    const std::vector<std::string> shown = texts();
+    ASSERT_GE(shown.size(), 4U);
+    EXPECT_THAT(std::vector(shown.end() - 4, shown.end()),
+                ElementsAre(expected.floor, "3", expected.bosses, "2/5"));
+    stage.destroy_all<dunginfo>();
+  }
+}
+
+TEST_F(world_map, start_resumes_only_the_run_of_the_chosen_dungeon_and_close_forgets_a_run_not_begun) {
+  struct choice {
+    int dunge;
+    dungeon_number run, chosen;
+    bool resumes;
+    dungeon_number after_close;
+  };
+  for (const choice expected : {choice{1, dark_forest, dark_forest, false, no_run},
+                                {1, no_dungeon, dark_forest, false, no_run},
+                                {7, dark_forest, dark_forest, true, dark_forest},
+                                {7, damned_rock, dark_forest, false, damned_rock},
+                                {25, grim_castle, grim_castle, true, grim_castle}}) {
+    SCOPED_TRACE(expected.dunge * 10 + expected.run);
+    global.dunge = expected.dunge;
+    global.dungeongame = expected.run;
+    tap(open_panel(expected.chosen), dunginfo::start_zone);
+    EXPECT_EQ(stage.exists<closing_doors>(), expected.resumes);
+    EXPECT_EQ(stage.exists<difficulty_panel>(), !expected.resumes);
+    stage.destroy_all<closing_doors>();
+    stage.destroy_all<difficulty_panel>();
+    tap(the<dunginfo>(), dunginfo::close_zone);
+    EXPECT_FALSE(stage.exists<dunginfo>());
+    EXPECT_EQ(global.dungeongame, expected.after_close);
+  }
 }
 
 TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_builds_no_level) {
