@@ -184,6 +184,49 @@ TEST_P(journey_ending, keeps_or_replaces_the_hero_as_his_difficulty_says) {
   EXPECT_EQ(global.items[place::bag(2, 1)].id(), mortal ? zeliy_hp_small : zeliy_vampire);
 }
 
+TEST_F(journey, the_page_of_a_medium_death_shows_what_the_next_hero_inherits) {
+  struct legacy {
+    int recorded;
+    std::vector<std::string> figures;  ///< Beside the label.
+    std::vector<int> potion_frames;
+    std::size_t armours, helmets;
+  };
+  for (const legacy& expected :
+       {legacy{0, {"NO"}, {}, 0, 0}, legacy{1, {"NO"}, {}, 0, 0}, legacy{7, {"7", "1", "1"}, {6, 8}, 0, 0},
+        legacy{12, {"12", "2", "2"}, {6, 8}, 1, 0}, legacy{20, {"20", "4", "4"}, {6, 8}, 1, 1}}) {
+    SCOPED_TRACE(expected.recorded);
+    new_hero(vor);
+    global.lv[vor] = expected.recorded;
+    stage.saves.write_progress(progress_part::recorded_levels);
+    stage.enter(scene::book2);
+    wait(1);
+    const std::vector<std::string> shown = texts();
+    const auto label = std::ranges::find(shown, "Accumulation");
+    ASSERT_NE(label, shown.end());
+    std::vector<std::string> figures;
+    for (auto text = label + 2; text < shown.end(); text += 2) figures.push_back(*text);
+    EXPECT_EQ(figures, expected.figures);
+    EXPECT_EQ(drawn(sprite::gold).size(), expected.figures.size() > 1 ? 1U : 0U);
+    std::vector<int> potions;
+    for (const sprite_command& potion : drawn(sprite::zeliy)) potions.push_back(potion.frame);
+    EXPECT_EQ(potions, expected.potion_frames);
+    EXPECT_EQ(drawn(sprite::armor).size(), expected.armours);
+    EXPECT_EQ(drawn(sprite::shlem).size(), expected.helmets);
+    EXPECT_EQ(drawn(sprite::perchat).size(), expected.helmets);
+  }
+}
+
+TEST_F(journey, a_page_fades_out_from_its_first_frame_and_leaves_once) {
+  new_hero(vor);
+  global.difficulty = easy;
+  stage.enter(scene::book3);
+  press({10, 10});
+  release();
+  tap({240, 400});
+  // Nineteen steps of the fade, the first in the frame of the press.
+  EXPECT_EQ(3 + wait_for(scene::map), 18);
+}
+
 TEST_F(journey, a_recorded_level_is_never_lowered_by_a_lesser_hero) {
   new_hero(vor);
   global.lv[vor] = 20;
