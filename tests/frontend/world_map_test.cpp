@@ -43,6 +43,45 @@ class world_map : public frontend_test {
   }
 };
 
+TEST_F(world_map, comes_in_from_black_with_its_button_badges_and_clouds_on_time) {
+  const auto first_frame_when = [&](const std::function<bool()>& shown) {
+    wait(1);
+    return 1 + wait_until(shown);
+  };
+  const auto back_button = [&] { return drawn(sprite::button_back).at(0); };
+  // Nothing is drawn that would not show.
+  const auto badge = [&] {
+    const auto badges = drawn(sprite::worldmap_point);
+    return badges.empty() ? 0 : badges.front().style.scale.x;
+  };
+  const auto portrait = [&] {
+    const auto portraits = drawn(sprite::worldmap_hero);
+    return portraits.empty() ? 0 : portraits.front().style.alpha;
+  };
+
+  EXPECT_EQ(first_frame_when([&] { return back_button().at.y == button_back::place.y; }), 10);
+  EXPECT_EQ(back_button().at, button_back::place);
+  wait(6);
+  EXPECT_EQ(badge(), 0);
+  EXPECT_EQ(portrait(), 0);
+  // The land shows once the fade has fallen below a fifth, and the badges and the portrait take 20 frames.
+  wait(1);
+  EXPECT_DOUBLE_EQ(badge(), 0.05);
+  EXPECT_EQ(17 + wait_until([&] { return badge() == 1; }), 36);
+  EXPECT_EQ(portrait(), 1);
+  EXPECT_THAT(texts(), Contains("1"));
+
+  EXPECT_EQ(36 + wait_until([&] { return !drawn(sprite::worldmap_cloud).empty(); }), 120);
+  EXPECT_EQ(drawn(sprite::worldmap_cloud).size(), 2U);
+  for (const sprite_command& cloud : drawn(sprite::worldmap_cloud)) {
+    EXPECT_GE(cloud.style.alpha, 0.4);
+    EXPECT_LE(cloud.style.alpha, 0.8);
+  }
+  // The next two come 180 to 320 frames later.
+  wait(179);
+  EXPECT_EQ(drawn(sprite::worldmap_cloud).size(), 2U);
+}
+
 TEST_F(world_map, a_run_blocks_the_other_badges_only_past_its_first_level) {
   be_in_mid_run();
   wait(40);
