@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include "frontend/career.h"
 #include "support/frontend_fixture.h"
 
@@ -21,6 +24,22 @@ class hero_selection : public frontend_test {
     stage.saves.write_slot();
   }
 };
+
+TEST_F(hero_selection, the_icons_come_out_every_eight_frames_and_rest_together) {
+  std::vector<int> appear;
+  std::map<hero_class, int> rest;
+  for (int frame = 1; frame <= 60; ++frame) {
+    wait(1);
+    if (stage.count<icon>() > static_cast<int>(appear.size())) appear.push_back(frame);
+    for (const icon& each : stage.all<icon>()) {
+      if (!each.circling()) rest.try_emplace(each.of, frame);
+    }
+  }
+  EXPECT_EQ(appear, (std::vector{5, 13, 21, 29, 37, 45}));
+  EXPECT_EQ(rest, (std::map<hero_class, int>{
+                      {mag, 50}, {voin, 51}, {vor, 51}, {paladin, 52}, {necromant, 52}, {demonessa, 53}}));
+  EXPECT_EQ(icon_of(demonessa).pos, (vec2{330, 400 - 180 * std::sqrt(3) / 2}));
+}
 
 TEST_F(hero_selection, the_icons_rest_on_a_ring_until_a_pick_sends_them_to_the_grid) {
   wait(53);

@@ -65,6 +65,40 @@ TEST_F(menu, the_credits_begin_after_the_slide_and_run_in_a_loop) {
   EXPECT_THAT(texts(), ElementsAre("Gamedesign"));
 }
 
+TEST_F(menu, the_credits_rise_line_by_line_and_close_even_while_sliding_in) {
+  const auto lines = [&] {
+    std::vector<text_command> shown;
+    for (const draw_command& command : stage.picture()) {
+      if (const auto* text = std::get_if<text_command>(&command)) shown.push_back(*text);
+    }
+    return shown;
+  };
+  stage.spawn<about_us>(about_us::place);
+  wait(10);
+  tap(the<about_us>(), about_us::close_zone);
+  EXPECT_FALSE(stage.exists<about_us>());
+  EXPECT_FALSE(stage.modal());
+
+  stage.spawn<about_us>(about_us::place);
+  wait(30);
+  ASSERT_EQ(lines().size(), 1U);
+  EXPECT_EQ(lines()[0].at, (vec2{240, 574}));
+  // The list's step comes every 35 frames at first: the tenth brings in two lines at once.
+  wait(324 - 30);
+  EXPECT_EQ(lines().size(), 9U);
+  wait(1);
+  EXPECT_EQ(lines().size(), 11U);
+  wait(534 - 325);
+  EXPECT_THAT(texts(), Contains("and all who shared an idea"));
+  wait(1);
+  EXPECT_THAT(texts(), testing::Not(Contains("and all who shared an idea")));
+  // From the sixteenth on, every 25 frames.
+  wait(24);
+  EXPECT_THAT(texts(), Contains("Programming"));
+  wait(1);
+  EXPECT_THAT(texts(), testing::Not(Contains("Programming")));
+}
+
 TEST_F(menu, the_share_icons_open_their_links_even_under_a_window) {
   tap(menu_button::options.place);
   for (const social_icon& each : stage.all<social_icon>()) tap(each);
