@@ -41,6 +41,30 @@ TEST_F(hero_selection, the_icons_come_out_every_eight_frames_and_rest_together) 
   EXPECT_EQ(icon_of(demonessa).pos, (vec2{330, 400 - 180 * std::sqrt(3) / 2}));
 }
 
+TEST_F(hero_selection, the_title_letters_hop_one_after_another) {
+  const auto height_of = [&](int letter) { return drawn(sprite::text_select).at(letter).at.y; };
+  wait(9);
+  EXPECT_EQ(drawn(sprite::text_select).size(), 12U);
+  const double rest = height_of(0);
+  EXPECT_EQ(height_of(6) - rest, 64) << "a second row of six";
+  wait(20);
+  EXPECT_EQ(height_of(0), rest - 20);
+  EXPECT_EQ(height_of(1), rest - 10);
+  wait(20);
+  EXPECT_EQ(height_of(0), rest);
+  wait(400);
+  EXPECT_EQ(height_of(0), rest);
+  wait(20);
+  EXPECT_EQ(height_of(0), rest - 20);
+
+  global.lang = russian;
+  stage.enter(scene::charselect);
+  wait(1);
+  EXPECT_EQ(drawn(sprite::text_select_ru).size(), 11U);
+  EXPECT_TRUE(drawn(sprite::text_select).empty());
+  global.lang = english;
+}
+
 TEST_F(hero_selection, the_icons_rest_on_a_ring_until_a_pick_sends_them_to_the_grid) {
   wait(53);
   EXPECT_EQ(icon_of(mag).pos, (vec2{420, 400}));

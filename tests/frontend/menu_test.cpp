@@ -36,6 +36,19 @@ TEST_F(menu, start_waits_for_its_entrance_and_acts_ten_frames_after_the_last_pre
   EXPECT_EQ(std::ranges::count(heard, "click"), 2);
 }
 
+TEST_F(menu, a_window_opened_from_its_first_frame_does_not_stop_the_start) {
+  tap(menu_button::options.place);
+  EXPECT_TRUE(stage.exists<gui_options>());
+  tap(the<gui_options>(), gui_options::close_zone);
+  wait_until([&] { return !stage.modal(); });
+
+  wait_until([&] { return the<start_game>().ready(); });
+  tap(start_game::place);
+  tap(menu_button::options.place);
+  EXPECT_TRUE(stage.exists<gui_options>());
+  EXPECT_EQ(3 + wait_for(scene::book1), 10);
+}
+
 TEST_F(menu, opens_one_window_at_a_time_and_none_by_a_button_still_sliding) {
   wait(8);
   tap(menu_button::credits.place);
