@@ -308,6 +308,31 @@ TEST_F(world_map, a_run_in_progress_changes_only_with_the_warnings_yes) {
   EXPECT_EQ(filled_cells(), 0);
 }
 
+TEST_F(world_map, the_new_run_over_another_is_the_bare_template_trimmed_by_the_chosen_difficulty) {
+  struct start {
+    difficulty_level difficulty;
+    const zone* arrow;
+    int cells, gold;
+  };
+  for (const start& expected :
+       {start{easy, nullptr, 3, 0}, start{medium, &difficulty_panel::right_arrow_zone, 3, 10},
+        start{hard, &difficulty_panel::left_arrow_zone, 0, 0}}) {
+    SCOPED_TRACE(expected.difficulty);
+    arrive();
+    be_in_mid_run();
+    open_difficulty(dark_forest);
+    if (expected.arrow != nullptr) operate(*expected.arrow);
+    operate(difficulty_panel::start_zone);
+    tap(the<message>(), message::yes_zone);
+    EXPECT_EQ(std::tuple(global.difficulty, global.dg, global.dungeongame, global.dunge, global.level),
+              std::tuple(expected.difficulty, dark_forest, dark_forest, 1, 1));
+    EXPECT_EQ(std::tuple(global.at, global.df, global.hp, global.mana), std::tuple(5.0, 3.0, 50.0, 40.0));
+    EXPECT_EQ(std::tuple(filled_cells(), global.gold), std::tuple(expected.cells, expected.gold));
+    EXPECT_EQ(global.lv[vor], 20) << "the legacy stays for a hero picked later";
+    wait_for(scene::mazeroom);
+  }
+}
+
 TEST_F(world_map, nothing_answers_under_the_closing_doors) {
   open_difficulty(dark_forest);
   operate(difficulty_panel::start_zone);
