@@ -102,6 +102,18 @@ TEST_F(hero_selection, a_tap_on_a_circling_icon_picks_nobody_and_keeps_a_hero_al
   EXPECT_EQ(icon_of(demonessa).pos, (vec2{400, 224}));
 }
 
+TEST_F(hero_selection, the_ring_centre_and_the_windows_close_button_lead_to_the_menu) {
+  wait(20);
+  tap(close_selectcircle::place);
+  EXPECT_EQ(stage.current_scene(), scene::menu);
+  EXPECT_THAT(heard, Contains("click"));
+
+  stage.enter(scene::charselect);
+  pick(necromant);
+  tap(the<select_windows>(), select_windows::close_zone);
+  EXPECT_EQ(stage.current_scene(), scene::menu);
+}
+
 TEST_F(hero_selection, a_new_hero_starts_from_his_class_template) {
   struct start {
     hero_class of;

@@ -132,11 +132,16 @@ TEST_F(world_map, only_an_open_challenge_of_an_unfinished_dungeon_can_be_played)
   EXPECT_EQ(info.challengeselect(), no_challenge);
   global.dungeon[sign_number(dark_forest)] = dungeon_open;
 
+  global.challengeselect = challenge_gardener;
   tap(info, dunginfo::row_zone(challenge_fairies));
+  EXPECT_EQ(global.challengeselect, challenge_gardener) << "opening a row chooses nothing";
   tap(info, dunginfo::accept_zone);
   ASSERT_EQ(stage.current_scene(), scene::map);
   EXPECT_THAT(texts(), Contains(testing::EndsWith("NO")));
+  EXPECT_EQ(drawn(sprite::worldmap_button2).at(0).frame, 2) << "its disabled look";
   tap(info, dunginfo::back_zone);
+  EXPECT_EQ(std::tuple(info.challengeselect(), global.challengeselect),
+            std::tuple(no_challenge, no_challenge));
 
   tap(info, dunginfo::row_zone(challenge_illusion));
   tap(info, dunginfo::accept_zone);
