@@ -66,6 +66,23 @@ TEST_F(menu, opens_one_window_at_a_time_and_none_by_a_button_still_sliding) {
   EXPECT_TRUE(stage.exists<progress>());
 }
 
+TEST_F(menu, the_dragon_smokes_now_and_then_but_not_over_a_window) {
+  const auto smoking = [&] { return !drawn(sprite::particle_smoke).empty(); };
+  // The first quiet spell lasts 90 to 240 frames.
+  wait(89);
+  EXPECT_FALSE(smoking());
+  EXPECT_LE(89 + wait_until(smoking, 200), 241);
+  // Thirty frames of bursts, whose smoke lasts 20 to 40 frames more.
+  wait(30 + 40);
+  EXPECT_FALSE(smoking());
+
+  tap(menu_button::options.place);
+  for (int frame = 0; frame < 600; ++frame) {
+    wait(1);
+    ASSERT_FALSE(smoking()) << frame;
+  }
+}
+
 TEST_F(menu, the_credits_begin_after_the_slide_and_run_in_a_loop) {
   stage.spawn<about_us>(about_us::place);
   wait(29);
