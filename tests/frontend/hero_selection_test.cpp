@@ -184,6 +184,39 @@ TEST_F(hero_selection, a_new_hero_inherits_by_the_recorded_level) {
   EXPECT_EQ(global.items[place::bag(3, 2)].type, item_perchat);
 }
 
+TEST_F(hero_selection, a_pick_brings_back_the_slot_over_the_progress_file_and_drops_what_was_not_saved) {
+  new_hero(voin);
+  global.dungeon = {dungeon_done, dungeon_open, dungeon_closed};
+  global.kills = {4, 5, 6};
+  global.killer = 15;
+  global.dunge = 9;
+  global.difficulty = hard;
+  stage.saves.write_slot();
+  global.dungeon = {dungeon_open, dungeon_done, dungeon_open};
+  global.kills = {40, 50, 60};
+  global.killer = 150;
+  global.achiv[3] = true;
+  global.lv[voin] = 14;
+  stage.saves.write_progress(progress_part::completion);
+  stage.saves.write_progress(progress_part::descent);
+  stage.saves.write_progress(progress_part::achievements);
+  stage.saves.write_progress(progress_part::recorded_levels);
+
+  pick(voin);
+  EXPECT_EQ(global.dungeon,
+            (one_based<dungeon_state, dungeon_count>{dungeon_done, dungeon_open, dungeon_closed}));
+  EXPECT_EQ(global.kills, (one_based<int, dungeon_count>{4, 5, 6}));
+  EXPECT_EQ(std::tuple(global.killer, global.dunge, global.difficulty, global.dungeongame),
+            std::tuple(15, 9, hard, damned_rock));
+  EXPECT_EQ(std::tuple(global.achiv[3], global.lv[voin]), std::tuple(true, 14))
+      << "the shared progress stays";
+
+  global.gold = 999;
+  global.level = 30;
+  tap(icon_of(voin));
+  EXPECT_EQ(std::tuple(global.gold, global.level), std::tuple(0, 1));
+}
+
 TEST_F(hero_selection, a_saved_hero_comes_back_without_a_legacy_until_new_game_forgets_both) {
   save_veteran(mag);
   record_level(mag, 12);
