@@ -108,6 +108,37 @@ TEST_F(world_map, two_signs_pressed_together_open_one_panel_which_the_guide_wait
   EXPECT_TRUE(stage.is_open(panel::guide));
 }
 
+TEST_F(world_map, a_sign_opens_its_panel_five_frames_after_the_press_and_the_panel_grows_for_ten) {
+  wait(40);
+  const vec2 sign = worldmap_dungeon::place(damned_rock);
+  press(sign);
+  EXPECT_EQ(drawn(sprite::worldmap_dungeon2).at(0).frame, 1);
+  move({10, 10});
+  release();
+  EXPECT_EQ(drawn(sprite::worldmap_dungeon2).at(0).frame, 0);
+  wait(2);
+  EXPECT_FALSE(stage.exists<dunginfo>());
+  wait(1);
+  ASSERT_TRUE(stage.exists<dunginfo>());
+  EXPECT_EQ(global.dg, damned_rock);
+  EXPECT_THAT(heard, testing::Not(Contains("click")));
+
+  // Growing, it answers nothing.
+  tap(the<dunginfo>(), dunginfo::close_zone);
+  wait(5);
+  EXPECT_FALSE(the<dunginfo>().grown());
+  tap(the<dunginfo>(), dunginfo::close_zone);
+  EXPECT_TRUE(the<dunginfo>().grown());
+  ASSERT_TRUE(stage.exists<dunginfo>());
+
+  // Close works from a challenge's sheet as well.
+  tap(the<dunginfo>(), dunginfo::row_zone(challenge_rat_hunt));
+  EXPECT_EQ(the<dunginfo>().challengeselect(), challenge_rat_hunt);
+  tap(the<dunginfo>(), dunginfo::close_zone);
+  EXPECT_FALSE(stage.exists<dunginfo>());
+  EXPECT_FALSE(stage.modal());
+}
+
 TEST_F(world_map, back_acts_on_a_release_over_it) {
   wait(10);
   drag(button_back::place, {10, 10});
