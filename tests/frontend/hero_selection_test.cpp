@@ -77,8 +77,14 @@ TEST_F(hero_selection, the_icons_rest_on_a_ring_until_a_pick_sends_them_to_the_g
   tap(the<select_windows>(), select_windows::start_zone);
   wait(20);
   EXPECT_EQ(stage.current_scene(), scene::charselect) << "the window was still growing";
-  EXPECT_EQ(icon_of(mag).pos, (vec2{80, 80}));
-  EXPECT_EQ(icon_of(demonessa).pos, (vec2{400, 224}));
+  for (const auto& [of, place] : std::map<hero_class, vec2>{{mag, {80, 80}},
+                                                            {voin, {240, 80}},
+                                                            {vor, {400, 80}},
+                                                            {paladin, {80, 224}},
+                                                            {necromant, {240, 224}},
+                                                            {demonessa, {400, 224}}}) {
+    EXPECT_EQ(icon_of(of).pos, place) << of;
+  }
 
   tap(icon_of(vor));
   wait(1);

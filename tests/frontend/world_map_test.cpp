@@ -139,6 +139,18 @@ TEST_F(world_map, a_sign_opens_its_panel_five_frames_after_the_press_and_the_pan
   EXPECT_FALSE(stage.modal());
 }
 
+TEST_F(world_map, calls_the_guide_thirty_frames_in_until_its_lesson_is_seen_or_lessons_are_off) {
+  for (const bool lessons_off : {false, true}) {
+    global.guid[chain_world_map] = false;
+    global.guid_off = lessons_off;
+    stage.enter(scene::map);
+    wait(29);
+    EXPECT_FALSE(stage.is_open(panel::guide));
+    wait(1);
+    EXPECT_EQ(stage.is_open(panel::guide), !lessons_off);
+  }
+}
+
 TEST_F(world_map, back_acts_on_a_release_over_it) {
   wait(10);
   drag(button_back::place, {10, 10});
