@@ -251,6 +251,44 @@ TEST_F(world_map, start_resumes_only_the_run_of_the_chosen_dungeon_and_close_for
   }
 }
 
+TEST_F(world_map, a_challenges_sheet_names_its_rows_level_gate_and_the_verdict) {
+  struct gate {
+    challenge_id challenge;
+    int level;
+    language lang;
+    chall_state state;
+    std::string demand, verdict;
+  };
+  const std::string english_demand = "To perform the job your level#should be above ";
+  const std::string russian_demand = "Ваш уровень должен#быть больше ";
+  const std::vector<gate> gates{
+      {challenge_gardener, 5, english, chall_locked,
+       english_demand + "5:", "#" + std::string(26, ' ') + "NO"},
+      {static_cast<challenge_id>(7), 10, english, chall_open,
+       english_demand + "10:", "#" + std::string(27, ' ') + "YES"},
+      {static_cast<challenge_id>(8), 25, english, chall_locked,
+       english_demand + "25:", "#" + std::string(27, ' ') + "NO"},
+      {static_cast<challenge_id>(9), 30, russian, chall_open,
+       russian_demand + "30:", "#" + std::string(25, ' ') + "ДА"},
+      {static_cast<challenge_id>(10), 40, russian, chall_locked,
+       russian_demand + "40:", "#" + std::string(25, ' ') + "НЕТ"},
+  };
+  for (const gate& expected : gates) {
+    SCOPED_TRACE(expected.level);
+    global.lang = expected.lang;
+    global.chall[expected.challenge] = expected.state;
+    stage.enter(scene::map);
+    const dunginfo& info = open_panel(dark_forest);
+    tap(info, dunginfo::row_zone(expected.challenge));
+    wait(1);
+    EXPECT_THAT(texts(), IsSupersetOf({expected.demand, expected.verdict}));
+    EXPECT_EQ(
+        drawn(expected.lang == russian ? sprite::worldmap_button2_ru : sprite::worldmap_button2).at(0).frame,
+        expected.state == chall_locked ? 2 : 0);
+  }
+  global.lang = english;
+}
+
 TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_builds_no_level) {
   global.chall[challenge_gardener] = chall_open;
   const dunginfo& info = open_panel(dark_forest);
