@@ -126,16 +126,26 @@ struct ending {
 };
 
 class journey_ending : public journey, public testing::WithParamInterface<ending> {};
-INSTANTIATE_TEST_SUITE_P(each, journey_ending, testing::ValuesIn([] {
-                           std::vector<ending> endings;
-                           for (const difficulty_level difficulty : {easy, medium, hard}) {
-                             for (const dungeon_number dungeon : {damned_rock, dark_forest, grim_castle}) {
-                               endings.push_back({difficulty, dungeon, false});
-                               endings.push_back({difficulty, dungeon, true});
-                             }
-                           }
-                           return endings;
-                         }()));
+std::vector<ending> every_ending() {
+  std::vector<ending> endings;
+  for (const difficulty_level difficulty : {easy, medium, hard}) {
+    for (const dungeon_number dungeon : {damned_rock, dark_forest, grim_castle}) {
+      endings.push_back({difficulty, dungeon, false});
+      endings.push_back({difficulty, dungeon, true});
+    }
+  }
+  return endings;
+}
+
+std::string name_of(const testing::TestParamInfo<ending>& info) {
+  constexpr std::array difficulties{"easy", "medium", "hard"};
+  constexpr std::array dungeons{"", "damned_rock", "dark_forest", "grim_castle"};
+  const ending& it = info.param;
+  return std::string(difficulties.at(it.difficulty)) + "_" + dungeons.at(it.dungeon) +
+         (it.victory ? "_victory" : "_death");
+}
+
+INSTANTIATE_TEST_SUITE_P(each, journey_ending, testing::ValuesIn(every_ending()), name_of);
 
 TEST_P(journey_ending, keeps_or_replaces_the_hero_as_his_difficulty_says) {
   const auto [difficulty, dungeon, victory] = GetParam();
