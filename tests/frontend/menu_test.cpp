@@ -26,6 +26,36 @@ TEST_F(menu, is_reached_from_the_title_picture_by_way_of_one_advert) {
   EXPECT_THAT(host.calls, ElementsAre("advert"));
 }
 
+TEST_F(menu, fades_in_from_black_while_the_start_button_shows_and_the_side_buttons_slide_in) {
+  const auto darkness = [&] {
+    for (const draw_command& command : stage.picture()) {
+      if (const auto* fill = std::get_if<fill_command>(&command)) return fill->alpha;
+    }
+    return 0.0;
+  };
+  const auto shown = [&](const sprite_sheet& sheet) {
+    const auto drawn_now = drawn(sheet);
+    return drawn_now.empty() ? sprite_command{} : drawn_now.front();
+  };
+  std::vector<int> darkening, showing, sliding;
+  for (int frame = 1; frame <= 31; ++frame) {
+    wait(1);
+    if (darkness() > 0) darkening.push_back(frame);
+    if (shown(sprite::start_game).style.alpha > 0 && shown(sprite::start_game).style.alpha < 1)
+      showing.push_back(frame);
+    if (shown(sprite::about_game).at != menu_button::credits.place) sliding.push_back(frame);
+    if (frame == 1) {
+      EXPECT_DOUBLE_EQ(darkness(), 0.95);
+    } else if (frame == 6) {
+      EXPECT_DOUBLE_EQ(shown(sprite::start_game).style.alpha, 0.04);
+    }
+  }
+  EXPECT_EQ(darkening.back(), 19);
+  EXPECT_EQ(std::tuple(showing.front(), showing.back(), showing.size()), std::tuple(6, 29, 24U));
+  EXPECT_EQ(sliding.back(), 9);
+  EXPECT_EQ(shown(sprite::achiv_game).at, menu_button::achievements.place);
+}
+
 TEST_F(menu, start_waits_for_its_entrance_and_acts_ten_frames_after_the_last_press) {
   wait(28);
   tap(start_game::place);
