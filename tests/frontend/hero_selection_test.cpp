@@ -187,7 +187,12 @@ TEST_F(hero_selection, a_new_hero_inherits_by_the_recorded_level) {
     EXPECT_EQ(global.items[place::bag(2, 2)].count, expected.potions);
     EXPECT_EQ(global.items.first_empty_cell(), place::bag(expected.potions > 0 ? 6 + expected.equipment : 4));
   }
-  EXPECT_EQ(global.items[place::bag(3, 2)].type, item_perchat);
+  // The whole legacy, cell by cell: two kinds of small potion, the first armour, hat and glove.
+  EXPECT_EQ(global.items[place::bag(2, 1)], (item_stack{item_zeliy, 154, 6, 4}));
+  EXPECT_EQ(global.items[place::bag(2, 2)], (item_stack{item_zeliy, 154, 8, 4}));
+  EXPECT_EQ(global.items[place::bag(2, 3)], (item_stack{item_armor, 162, 0, 1}));
+  EXPECT_EQ(global.items[place::bag(3, 1)], (item_stack{item_shlem, 167, 0, 1}));
+  EXPECT_EQ(global.items[place::bag(3, 2)], (item_stack{item_perchat, 183, 0, 1}));
 }
 
 TEST_F(hero_selection, a_pick_brings_back_the_slot_over_the_progress_file_and_drops_what_was_not_saved) {
