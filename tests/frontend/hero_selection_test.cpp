@@ -228,6 +228,18 @@ TEST_F(hero_selection, a_pick_brings_back_the_slot_over_the_progress_file_and_dr
   EXPECT_EQ(std::tuple(global.gold, global.level), std::tuple(0, 1));
 }
 
+TEST_F(hero_selection, an_icon_shows_its_saved_heros_level_and_at_least_one) {
+  save_veteran(vor);
+  new_hero(paladin);
+  global.level = 0;
+  stage.saves.write_slot();
+  stage.enter(scene::charselect);
+  EXPECT_EQ(std::tuple(icon_of(vor).lvl, icon_of(paladin).lvl, icon_of(necromant).lvl), std::tuple(9, 1, 1));
+  wait(60);
+  EXPECT_EQ(std::ranges::count(texts(), "Lv 1"), 5);
+  EXPECT_EQ(std::ranges::count(texts(), "Lv 9"), 1);
+}
+
 TEST_F(hero_selection, a_saved_hero_comes_back_without_a_legacy_until_new_game_forgets_both) {
   save_veteran(mag);
   record_level(mag, 12);
