@@ -46,7 +46,11 @@ void difficulty_panel::on_press_at(vec2 point) {
   }
 }
 
-void difficulty_panel::on_timer(int /*timer*/) {
+void difficulty_panel::on_timer(int timer) {
+  if (timer == timer::let_go) {
+    for (button* each : {&left_arrow_, &right_arrow_, &start_, &back_}) each->held = false;
+    return;
+  }
   if (left_arrow_.take()) turn_choice(-1);
   if (right_arrow_.take()) turn_choice(1);
   if (start_.take()) start_or_warn();

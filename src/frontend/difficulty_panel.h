@@ -5,7 +5,8 @@
 
 namespace mirefall {
 
-/// The choice of difficulty before a run. Its buttons act five frames after the last press on any of them.
+/// The choice of difficulty before a run. Its buttons act five frames after the last press on any of them,
+/// unless ten frames after a release have let go of them first.
 class difficulty_panel final : public window {
  public:
   static constexpr vec2 place{240, 350};
@@ -21,12 +22,13 @@ class difficulty_panel final : public window {
 
  private:
   struct timer {
-    enum { act };
+    enum { act, let_go };
   };
 
   void on_open() override;
   void on_timer(int timer) override;
   void on_press_at(vec2 point) override;
+  void on_release_anywhere() override { start(timer::let_go, 10); }
   void on_draw(canvas& out) const override;
 
   bool run_in_progress() const { return global().dunge > 1; }

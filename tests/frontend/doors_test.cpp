@@ -37,6 +37,31 @@ TEST_F(doors, name_the_level_and_hold_play_until_their_overlay_has_faded) {
   EXPECT_THAT(heard, ElementsAre("circle_zvon", "pliti_go"));
 }
 
+TEST_F(doors, show_the_plaque_of_the_dungeon_and_the_level_in_the_players_language) {
+  struct plaque {
+    dungeon_number dungeon;
+    language lang;
+    const sprite_sheet* sheet;
+    std::string level;
+  };
+  for (const plaque& expected : {plaque{damned_rock, english, &sprite::perehod_dunge, "Level 3"},
+                                 plaque{dark_forest, russian, &sprite::perehod_dunge_ru, "Уровень 3"},
+                                 plaque{grim_castle, russian, &sprite::perehod_dunge_ru, "Уровень 3"}}) {
+    SCOPED_TRACE(expected.level + std::to_string(expected.dungeon));
+    global.lang = expected.lang;
+    global.dungeongame = expected.dungeon;
+    global.dunge = 3;
+    enter_bare_level();
+    wait(41);
+    EXPECT_EQ(drawn(sprite::perehod_circle).at(0).frame, expected.lang);
+    EXPECT_DOUBLE_EQ(drawn(sprite::perehod_circle).at(0).style.alpha, 1);
+    wait(200 - 41);
+    EXPECT_EQ(drawn(*expected.sheet).at(0).frame, expected.dungeon - 1);
+    EXPECT_THAT(texts(), ElementsAre(expected.level));
+  }
+  global.lang = english;
+}
+
 TEST_F(doors, leave_the_first_level_to_the_guide) {
   global.guid[chain_first_level] = false;
   enter_bare_level();
