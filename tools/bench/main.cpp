@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "bench/arena.h"
@@ -65,15 +66,41 @@ void render_fight(benchmark::State& state) {
   render(state, record(level, [&] { level.fight(); }));
 }
 
-/// The pixels of the heaviest spell, lightning, at its height: 12 ms.
+/// The frame of a film that takes the longest to render, after the one before it. Its pictures are loaded
+/// first, and each frame is timed a few times, so that a hiccup of the machine does not choose it.
+std::size_t costliest_frame(const std::vector<draw_list>& film) {
+  constexpr int tries = 3;
+  using clock = std::chrono::steady_clock;
+  renderer screen(asset_folder::locate());
+  for (const draw_list& frame : film) screen.render(frame);
+  std::size_t costliest = 1;
+  clock::duration longest{};
+  for (std::size_t frame = 1; frame < film.size(); ++frame) {
+    clock::duration shortest = clock::duration::max();
+    for (int k = 0; k < tries; ++k) {
+      screen.render(film[frame - 1]);
+      const auto start = clock::now();
+      screen.render(film[frame]);
+      shortest = std::min(shortest, clock::now() - start);
+    }
+    if (shortest > longest) {
+      longest = shortest;
+      costliest = frame;
+    }
+  }
+  return costliest;
+}
+
+/// The pixels of the heaviest effect at its height: 12 ms. That is the rings of prayer, which fear shares;
+/// lightning's trails come next. The costliest frame of the rings is not the one with the longest list.
 void render_spell(benchmark::State& state) {
-  arena level(mag);
+  arena level(paladin);
   level.surround_hero();
   level.fight();
-  level.cast(mag_lightning, *hero_of(level.stage()).obj);
+  level.cast(paladin_prayer, hero_of(level.stage()));
   const std::vector<draw_list> film = record(level, [&] { level.stage().run_frame(); });
-  const auto height = std::ranges::max_element(film.begin() + 1, film.end(), {}, &draw_list::size);
-  render(state, {height[-1], height[0]});
+  const std::size_t height = costliest_frame(film);
+  render(state, {film[height - 1], film[height]});
 }
 
 BENCHMARK(play_frame)->Unit(benchmark::kMicrosecond);
