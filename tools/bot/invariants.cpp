@@ -98,7 +98,9 @@ bool no_negative_count(game_world& stage) {
   if (!all_carried(hero, [](const item_stack& stack) { return stack.empty() || stack.count >= 0; }))
     return false;
   for (int slot = 1; slot <= spell_slots; ++slot) {
-    if (hero.spells[slot].spellcena < 0 || hero.spells[slot].spelllevel < 0) return false;
+    const spell_slot& known = hero.spells[slot];
+    const bool spent = hero.spell_in(slot) == paladin_resurrection && known.spelllevel == resurrection_spent;
+    if (known.spellcena < 0 || (known.spelllevel < 0 && !spent)) return false;
   }
   for (int dungeon = 1; dungeon <= dungeon_count; ++dungeon) {
     if (hero.kills[dungeon] < 0) return false;
