@@ -18,8 +18,6 @@ namespace {
 
 constexpr phrase thanks{"THANKS!", "СПАСИБО!"};
 
-/// The level of the paladin's resurrection once it has worked; it is saved with him.
-constexpr int resurrection_spent = -2;
 constexpr int revived_share = 50;
 
 constexpr double summon_base_health = 30;

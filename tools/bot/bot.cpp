@@ -6,6 +6,7 @@
 #include "bot/sorcery.h"
 #include "bot/windows.h"
 #include "dungeon/challenges.h"
+#include "hero/hud_buttons.h"
 #include "hero/player.h"
 
 namespace mirefall {
@@ -15,6 +16,7 @@ void notice_new_level(bot& me) {
   maze_ctrl& level = level_of(me.stage);
   if (me.known_level.is(level)) return;
   me.known_level = level;
+  me.level_began = me.stage.frame_number();
   me.chores_done.clear();
   if (me.stage.challenge() != no_challenge) ++me.attempts[me.stage.challenge()];
 }
@@ -30,6 +32,7 @@ void play_level(bot& me) {
   const player& hero = hero_of(me.stage);
   const bool moved = std::exchange(me.last_place, hero.pos) != hero.pos;
   if ((hero.following() && moved) || hero.speed() > 0 || me.global.hp <= 0) return me.finger.wait();
+  if (me.weary()) return me.finger.tap(slot::pause_zone.centre());
   if (hero.spell != no_spell) return cast_armed(me);
   if (step_aside_if_round_waits(me)) return;
   hero.boy ? fight(me) : explore(me);
@@ -41,6 +44,10 @@ void bot::move() {
   if (stage.in_dungeon()) notice_new_level(*this);
   if (stage.modal()) return answer_front_window(*this);
   stage.in_dungeon() ? play_level(*this) : head_for_dungeon(*this);
+}
+
+bool bot::weary() const {
+  return stage.in_scene(scene::challenge) && stage.frame_number() - level_began > longest_challenge;
 }
 
 challenge_id bot::pending_challenge(dungeon_number dungeon) const {

@@ -15,6 +15,8 @@ namespace mirefall {
 struct bot {
   /// It leaves a challenge alone after losing it this often.
   static constexpr int most_attempts = 3;
+  /// In frames: a challenge that has lasted this long is given up, as its ambushes, say, have no end.
+  static constexpr std::int64_t longest_challenge = std::int64_t{30} * 60 * frames_per_second;
 
   game_world& stage;
   const global_controll& global;
@@ -33,9 +35,12 @@ struct bot {
   bool done(const std::string& chore) const { return chores_done.contains(chore); }
   /// An open challenge of the dungeon that is still worth an attempt, if any.
   challenge_id pending_challenge(dungeon_number dungeon) const;
+  /// Whether it is in a challenge that it has played for too long.
+  bool weary() const;
 
   vec2 last_place{};  ///< The hero's, at the last move.
   handle<maze_ctrl> known_level{};
+  std::int64_t level_began = 0;         ///< The frame in which it first saw that level.
   std::set<std::string> chores_done{};  ///< In that level.
 };
 

@@ -1,8 +1,10 @@
 #include "bot/invariants.h"
 
 #include <algorithm>
+#include <array>
 
 #include "catalogue/catalogue.h"
+#include "core/depths.h"
 #include "core/spell_table.h"
 #include "core/window.h"
 #include "dungeon/bochka.h"
@@ -24,10 +26,19 @@ bool hero_on_floor(game_world& stage) {
   return tile::at(place).inside_ring() && !level_of(stage).wall_at(place);
 }
 
+// There is one overlay at most. While a window is open the overlay stands just behind the frontmost; once
+// the last has closed, it may only fade away.
 bool overlay_has_window(game_world& stage) {
+  const int overlays = stage.count<window_overlay>();
   const auto* overlay = stage.first<window_overlay>();
-  if (stage.exists<window>()) return stage.count<window_overlay>() == 1;
-  return overlay == nullptr || overlay->fading();
+  if (overlays > 1) return false;
+  if (!stage.exists<window>()) return overlay == nullptr || overlay->fading();
+  if (overlay == nullptr) return false;
+  const window* front = nullptr;
+  for (const window& open : stage.all<window>()) {
+    if (open.visible && (front == nullptr || open.depth <= front->depth)) front = &open;
+  }
+  return front == nullptr || overlay->depth == front->depth + layer::window_lead;
 }
 
 // Once the level is done, those that are left only wait to be seen, and go.
@@ -69,16 +80,45 @@ bool sums_match_worn_items(game_world& stage) {
   return rest == item_bonus{} && from_bosses >= 0 && from_bosses % armour_per_boss == 0;
 }
 
-bool no_negative_count(game_world& stage) {
-  const global_controll& hero = stage.global;
-  const auto sound = [&](place where) { return hero.items[where].empty() || hero.items[where].count >= 0; };
+/// Whether the test holds for all that the bag and the quick slots hold.
+template <class Test>
+bool all_carried(const global_controll& hero, Test holds) {
   for (int cell = 1; cell <= bag_cells; ++cell) {
-    if (!sound(place::bag(cell))) return false;
+    if (!holds(hero.items[place::bag(cell)])) return false;
   }
   for (int slot = 1; slot <= quick_slots; ++slot) {
-    if (!sound(place::quick(slot))) return false;
+    if (!holds(hero.items[place::quick(slot)])) return false;
   }
-  return hero.gold >= 0 && hero.key >= 0 && hero.point >= 0 && hero.ex >= 0;
+  return true;
+}
+
+// Health and mana are no counts: a blow may take them below 0 until the controller's next step.
+bool no_negative_count(game_world& stage) {
+  const global_controll& hero = stage.global;
+  if (!all_carried(hero, [](const item_stack& stack) { return stack.empty() || stack.count >= 0; }))
+    return false;
+  for (int slot = 1; slot <= spell_slots; ++slot) {
+    const spell_slot& known = hero.spells[slot];
+    const bool spent = hero.spell_in(slot) == paladin_resurrection && known.spelllevel == resurrection_spent;
+    if (known.spellcena < 0 || (known.spelllevel < 0 && !spent)) return false;
+  }
+  for (int dungeon = 1; dungeon <= dungeon_count; ++dungeon) {
+    if (hero.kills[dungeon] < 0) return false;
+  }
+  for (int of = 1; of <= class_count; ++of) {
+    if (hero.lv[of] < 0) return false;
+  }
+  return std::ranges::all_of(std::to_array({hero.gold, hero.key, hero.point, hero.level, hero.killer,
+                                            hero.death, hero.buy_itm, hero.win_pirat}),
+                             [](int count) { return count >= 0; }) &&
+         hero.ex >= 0 && hero.exup >= 0 && hero.maxhp >= 0 && hero.maxmana >= 0;
+}
+
+/// A potion or a material whose last unit is spent leaves its place empty.
+bool no_empty_pile(game_world& stage) {
+  return all_carried(stage.global, [](const item_stack& stack) {
+    return stack.empty() || !piles_up(stack.type) || stack.count > 0;
+  });
 }
 
 struct invariant {
@@ -94,6 +134,7 @@ constexpr auto invariants = std::to_array<invariant>({
     {overlay_has_window, "the overlay and the windows have parted"},
     {sums_match_worn_items, "the bonus sums do not match the worn items"},
     {no_negative_count, "a count is negative"},
+    {no_empty_pile, "a pile of nothing stays in its place"},
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include "bot/playthrough.h"
@@ -36,6 +37,9 @@ std::filesystem::path replay_folder(const bot_orders& orders) {
 
 void leave_replay(const bot_orders& orders, const storage& first_saves, std::string_view script) {
   const std::filesystem::path folder = replay_folder(orders);
+  // Even a fresh hero's replay has the folder, empty, so that the replay goes as documented.
+  std::error_code ignored;
+  std::filesystem::create_directories(folder / "saves", ignored);
   disk_storage saves(folder / "saves");
   copy_saves(first_saves, saves);
   if (!disk_storage(folder).replace("script.txt", script, "partial")) return;

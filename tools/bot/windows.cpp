@@ -62,8 +62,9 @@ void answer(bot& me, const quest_open& offer) {
   me.finger.tap(offer, me.whim.one_in(2) ? quest_open::accept_zone : quest_open::later_zone);
 }
 
+// The hero selection drops a challenge that it has wearied of, and leads to the world map.
 void answer(bot& me, const gui_pause& pause) {
-  if (due_on_world_map(me)) return me.finger.tap(pause, gui_pause::heroes_zone);
+  if (me.weary() || due_on_world_map(me)) return me.finger.tap(pause, gui_pause::heroes_zone);
   me.finger.tap(pause, me.once("options") ? gui_pause::options_zone : gui_pause::resume_zone);
 }
 
