@@ -21,6 +21,10 @@ const window* front_window(game_world& stage, Test counts) {
 
 }  // namespace
 
+const window* frontmost_window(game_world& stage) {
+  return front_window(stage, [](const window&) { return true; });
+}
+
 window::window(int overlay_depth, hero_hold hold) : hold_(hold) {
   pin_to_view();
   depth = overlay_depth - layer::window_lead;
@@ -78,7 +82,7 @@ void window_overlay::on_step() {
 }
 
 void window_overlay::move_behind_front_window() {
-  const window* front = front_window(stage(), [](const window&) { return true; });
+  const window* front = frontmost_window(stage());
   if (front != nullptr) depth = front->depth + layer::window_lead;
 }
 

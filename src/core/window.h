@@ -45,6 +45,9 @@ class window : public game_entity {
   hero_hold hold_;
 };
 
+/// Of the visible windows the one drawn in front, or none.
+const window* frontmost_window(game_world& stage);
+
 /// The dim layer behind the windows, who alone make and end it.
 class window_overlay final : public black {
  public:

@@ -34,10 +34,7 @@ bool overlay_has_window(game_world& stage) {
   if (overlays > 1) return false;
   if (!stage.exists<window>()) return overlay == nullptr || overlay->fading();
   if (overlay == nullptr) return false;
-  const window* front = nullptr;
-  for (const window& open : stage.all<window>()) {
-    if (open.visible && (front == nullptr || open.depth <= front->depth)) front = &open;
-  }
+  const window* front = frontmost_window(stage);
   return front == nullptr || overlay->depth == front->depth + layer::window_lead;
 }
 
