@@ -33,13 +33,13 @@ void maze_ctrl::on_press_anywhere() {
 
 bool maze_ctrl::takes_walking_tap() const {
   const bool recoiling = !stage().view().target.is(hero());
-  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar(stage().finger());
+  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar(stage().finger()) &&
+         !stage().press_began_on<item_find>();
 }
 
 void maze_ctrl::tap_floor() {
   const vec2 point = pointer();
   if (hero().press || hero().bounds().contains(point) || wall_at(point)) return;
-  if (stage().at_point<item_find>(point) != nullptr) return;
 
   auto* object = stage().at_point<dungeon_object>(point);
   if (object != nullptr) object->arm();

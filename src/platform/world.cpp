@@ -105,12 +105,18 @@ void world::dispatch_touch(bool pressed) {
   finger_down_ = pressed;
   touch_under_way_ = ++touches_;
   const entity_range<entity> present{now_->entities.everyone(), false};
+  if (pressed) {
+    for (const entity& e : present) {
+      if (e.bounds().contains(e.pointer())) pressed_.push_back(&e);
+    }
+  }
   for (entity& e : present) {
     const bool under_finger = e.bounds().contains(e.pointer());
     if (pressed && under_finger) e.on_press();
     if (!pressed && (std::exchange(e.grabbed_finger_, false) || under_finger)) e.on_release();
   }
   for (entity& e : present) pressed ? e.on_press_anywhere() : e.on_release_anywhere();
+  pressed_.clear();
   touch_under_way_ = 0;
 }
 

@@ -2,6 +2,7 @@
 // the input so far.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/entity.h"
 #include "platform/particles.h"
@@ -129,6 +131,13 @@ class world : public program {
   bool finger_down() const { return finger_down_; }
   /// While the handlers of a press or a release run, a number that no other has; else 0.
   std::int64_t touch_under_way() const { return touch_under_way_; }
+  /// Whether the press now being handled began on an entity of the class: what it landed on stays fixed,
+  /// though a handler moves or destroys it.
+  template <class T>
+  bool press_began_on() const {
+    return std::ranges::any_of(pressed_,
+                               [](const entity* e) { return dynamic_cast<const T*>(e) != nullptr; });
+  }
 
   void press(vec2 view_point) override { input_.push_back({input_event::press, view_point}); }
   void move(vec2 view_point) override { input_.push_back({input_event::move, view_point}); }
@@ -191,6 +200,8 @@ class world : public program {
   bool finger_down_ = false;
   std::int64_t touches_ = 0;
   std::int64_t touch_under_way_ = 0;
+  /// Under the finger as the press under way began. None is swept before the press ends.
+  std::vector<const entity*> pressed_;
 
   std::vector<const entity*> back_to_front_;
   draw_list picture_;

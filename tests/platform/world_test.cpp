@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/path_grid.h"
@@ -195,6 +196,19 @@ TEST_F(runtime, a_press_while_the_finger_is_down_lifts_it_first_and_loses_no_fra
   run(1);
   stage.press(add("b", {300, 300}).pos);
   EXPECT_THAT(run(1, "re"), ElementsAre("a release", "b press", "a press anywhere", "b press anywhere"));
+}
+
+TEST_F(runtime, what_a_press_began_on_counts_for_every_handler_though_its_own_handler_destroys_it) {
+  probe& a = add("a");
+  a.on["press"] = [&] { a.destroy(); };
+  std::vector<bool> seen;
+  add("z", {600, 100}).on["press anywhere"] = [&] { seen.push_back(stage.press_began_on<probe>()); };
+  stage.press(a.pos);
+  run(1);
+  stage.press(a.pos);
+  run(1);
+  EXPECT_THAT(seen, ElementsAre(true, false));
+  EXPECT_FALSE(stage.press_began_on<probe>());
 }
 
 TEST_F(runtime, a_kept_scene_resumes_as_it_was_and_an_ended_one_goes_without_a_word) {
