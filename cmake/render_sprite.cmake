@@ -1,6 +1,6 @@
-# cmake -DRSVG_CONVERT=<tool> -DSVG=<sheet> -DPNG=<picture> -DDEPFILE=<list> -P render_sprite.cmake
-# Renders one sheet, and lists the files it names, directly or not, so that a change to a kit file
-# redraws only the sheets that use it.
+# cmake -DRSVG_CONVERT=<tool> -DSVG=<sheet> -DPNG=<picture> -DDEPFILE=<list> [-DSIZE=<pixels>] -P render_sprite.cmake
+# Renders one sheet, at its own size or SIZE pixels square, and lists the files it names, directly or not, so
+# that a change to a kit file redraws only the sheets that use it.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_path(GET SVG PARENT_PATH sheet_folder)
@@ -32,7 +32,11 @@ while(unread)
   endforeach()
 endwhile()
 
-execute_process(COMMAND ${RSVG_CONVERT} --output ${PNG} ${SVG} COMMAND_ERROR_IS_FATAL ANY)
+set(scale "")
+if(SIZE)
+  set(scale --width ${SIZE} --height ${SIZE})
+endif()
+execute_process(COMMAND ${RSVG_CONVERT} ${scale} --output ${PNG} ${SVG} COMMAND_ERROR_IS_FATAL ANY)
 
 list(TRANSFORM used REPLACE " " "\\\\ ")
 list(JOIN used " " prerequisites)
