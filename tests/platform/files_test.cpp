@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <optional>
 
 namespace mirefall {
 namespace {
@@ -25,6 +27,23 @@ class disk : public testing::Test {
   ~disk() override { fs::remove_all(root); }
 
   bool save(std::string_view bytes) { return saves.replace("slot", bytes, "draft"); }
+
+  /// Another process, which takes the folder and keeps it until it is killed.
+  pid_t hold_elsewhere() const {
+    std::array<int, 2> ready{};
+    if (pipe(ready.data()) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+      const folder_lock held(folder);
+      if (!held.refused() && write(ready[1], "!", 1) == 1) pause();
+      _exit(1);
+    }
+    char byte = 0;
+    close(ready[1]);
+    const bool holds = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    return holds ? child : -1;
+  }
 
   std::vector<std::string> names() const {
     std::vector<std::string> found;
@@ -63,6 +82,26 @@ TEST_F(disk, a_file_is_replaced_kept_and_removed) {
 
   saves.remove("slot");
   EXPECT_FALSE(saves.exists("slot"));
+}
+
+TEST_F(disk, a_folder_is_held_by_one_lock_at_a_time) {
+  std::optional<folder_lock> first{std::in_place, folder};
+  EXPECT_TRUE(fs::is_directory(folder)) << "the lock makes the folder";
+  EXPECT_FALSE(first->refused());
+  EXPECT_TRUE(folder_lock(folder).refused());
+  EXPECT_TRUE(save(new_bytes)) << "its holder writes on";
+  first.reset();
+  EXPECT_FALSE(folder_lock(folder).refused());
+  EXPECT_FALSE(folder_lock(folder / "slot" / "inside").refused()) << "a folder that cannot be is nobody's";
+}
+
+TEST_F(disk, a_lock_ends_with_its_process_however_it_ends) {
+  const pid_t holder = hold_elsewhere();
+  ASSERT_GT(holder, 0);
+  EXPECT_TRUE(folder_lock(folder).refused());
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_FALSE(folder_lock(folder).refused());
 }
 
 TEST_F(disk, a_write_that_fails_or_dies_midway_leaves_the_old_file) {
