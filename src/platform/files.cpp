@@ -113,11 +113,17 @@ void disk_storage::remove(std::string_view name) {
 void disk_storage::keep_as_bad(std::string_view name) {
   if (!exists(name)) return;
   const fs::path file = folder_ / name;
-  const fs::path kept = folder_ / bad_name(name);
+  const std::string kept = bad_name(name);
+  // Whole and on the disk before the caller's new file can take the damaged one's place.
+  const std::optional<std::string> bytes = read(name);
   std::error_code error;
-  fs::copy_file(file, kept, fs::copy_options::overwrite_existing, error);
+  if (bytes) error = replace_in(folder_, kept, *bytes, kept + ".partial");
   // A file that cannot be read, or has no room for a copy, can still be moved aside.
-  if (error) fs::rename(file, kept, error);
+  if (!bytes || error) {
+    error.clear();
+    fs::rename(file, folder_ / kept, error);
+    if (!error) flush_names_in(folder_);
+  }
   report("keep the damaged", file, error);
 }
 
