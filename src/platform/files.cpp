@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace mirefall {
 namespace {
@@ -26,7 +27,6 @@ class descriptor {
 
   bool is_open() const { return number_ >= 0; }
   bool flush() const { return ::fsync(number_) == 0; }
-  void lock_until_closed() const { ::flock(number_, LOCK_EX); }
 
   bool write(std::string_view bytes) const {
     while (!bytes.empty()) {
@@ -58,16 +58,14 @@ std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
   return file.is_open() && file.write(bytes) && file.flush() ? std::error_code{} : last_error();
 }
 
+/// Hastens a new name to the disk; the file under it is whole if that fails.
+void flush_names_in(const fs::path& folder) { descriptor(folder, O_RDONLY | O_DIRECTORY).flush(); }
+
 std::error_code replace_in(const fs::path& folder, std::string_view name, std::string_view bytes,
                            std::string_view temporary) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return error;
-
-  // Two games on one folder take turns with the temporary file.
-  const descriptor directory(folder, O_RDONLY | O_DIRECTORY);
-  if (!directory.is_open()) return last_error();
-  directory.lock_until_closed();
 
   const fs::path draft = folder / temporary;
   error = write_to_disk(draft, bytes);
@@ -75,7 +73,7 @@ std::error_code replace_in(const fs::path& folder, std::string_view name, std::s
   if (error) {
     ::unlink(draft.c_str());
   } else {
-    directory.flush();  // Hastens the rename to the disk; either file is whole if that fails.
+    flush_names_in(folder);
   }
   return error;
 }
@@ -115,12 +113,32 @@ void disk_storage::remove(std::string_view name) {
 void disk_storage::keep_as_bad(std::string_view name) {
   if (!exists(name)) return;
   const fs::path file = folder_ / name;
-  const fs::path kept = folder_ / bad_name(name);
+  const std::string kept = bad_name(name);
+  // Whole and on the disk before the caller's new file can take the damaged one's place.
+  const std::optional<std::string> bytes = read(name);
   std::error_code error;
-  fs::copy_file(file, kept, fs::copy_options::overwrite_existing, error);
+  if (bytes) error = replace_in(folder_, kept, *bytes, kept + ".partial");
   // A file that cannot be read, or has no room for a copy, can still be moved aside.
-  if (error) fs::rename(file, kept, error);
+  if (!bytes || error) {
+    error.clear();
+    fs::rename(file, folder_ / kept, error);
+    if (!error) flush_names_in(folder_);
+  }
   report("keep the damaged", file, error);
+}
+
+folder_lock::folder_lock(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  number_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (number_ >= 0 && ::flock(number_, LOCK_EX | LOCK_NB) != 0) refused_ = errno == EWOULDBLOCK;
+}
+
+folder_lock::folder_lock(folder_lock&& other) noexcept
+    : number_(std::exchange(other.number_, -1)), refused_(other.refused_) {}
+
+folder_lock::~folder_lock() {
+  if (number_ >= 0) ::close(number_);
 }
 
 std::optional<std::string> memory_storage::read(std::string_view name) const {

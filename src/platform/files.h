@@ -40,6 +40,27 @@ class disk_storage final : public storage {
   std::filesystem::path folder_;
 };
 
+/// Keeps a folder for this process until it is dropped, or the process ends however it ends, so that two
+/// programs never write the same files in turn. It keeps out only those who ask for it too.
+class folder_lock {
+ public:
+  /// Creates the folder if it is missing.
+  explicit folder_lock(const std::filesystem::path& folder);
+  folder_lock(folder_lock&& other) noexcept;
+  folder_lock(const folder_lock&) = delete;
+  folder_lock& operator=(const folder_lock&) = delete;
+  folder_lock& operator=(folder_lock&&) = delete;
+  ~folder_lock();
+
+  /// Another holds the folder. One that cannot be made or locked at all is not refused: its writes fail and
+  /// say so, as they would have anyway.
+  bool refused() const { return refused_; }
+
+ private:
+  int number_ = -1;
+  bool refused_ = false;
+};
+
 /// For tests and bots.
 class memory_storage final : public storage {
  public:

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/saves_folder.h"
 #include "bot/playthrough.h"
 #include "bot/strong_hero.h"
 
@@ -50,7 +51,11 @@ void leave_replay(const bot_orders& orders, const storage& first_saves, std::str
 bool run(const bot_orders& orders) {
   const auto started = std::chrono::steady_clock::now();
   std::unique_ptr<storage> saves = std::make_unique<memory_storage>();
-  if (orders.saves) saves = std::make_unique<disk_storage>(*orders.saves);
+  std::optional<folder_lock> only_game;
+  if (orders.saves) {
+    only_game.emplace(hold_saves_folder(*orders.saves));
+    saves = std::make_unique<disk_storage>(*orders.saves);
+  }
   if (orders.strong) save_hero(*saves, strong_hero(orders.of, orders.seed));
   memory_storage first_saves;
   copy_saves(*saves, first_saves);

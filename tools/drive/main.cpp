@@ -4,8 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/launch_options.h"
+#include "app/saves_folder.h"
 #include "drive/driver.h"
 #include "platform/files.h"
 
@@ -14,7 +16,11 @@ namespace {
 
 void drive(const launch_options& options) {
   std::unique_ptr<storage> saves = std::make_unique<memory_storage>();
-  if (options.saves) saves = std::make_unique<disk_storage>(*options.saves);
+  std::optional<folder_lock> only_game;
+  if (options.saves) {
+    only_game.emplace(hold_saves_folder(*options.saves));
+    saves = std::make_unique<disk_storage>(*options.saves);
+  }
   driver puppet(*saves, options.seed);
   for (std::string line; std::getline(std::cin, line);) std::cout << puppet.answer(line) << std::endl;
 }
