@@ -33,13 +33,15 @@ void maze_ctrl::on_press_anywhere() {
 
 bool maze_ctrl::takes_walking_tap() const {
   const bool recoiling = !stage().view().target.is(hero());
-  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar(stage().finger()) &&
-         !stage().press_began_on<item_find>();
+  return !running(timer::tap_lock) && !hero().go && !recoiling && !on_a_bar(stage().finger());
 }
 
 void maze_ctrl::tap_floor() {
   const vec2 point = pointer();
   if (hero().press || hero().bounds().contains(point) || wall_at(point)) return;
+  // Where a pickup lies is no place to walk to, even once this very press has taken it into the bag. A
+  // monster under one is still walked up to.
+  if (stage().press_began_on<item_find>()) return;
 
   auto* object = stage().at_point<dungeon_object>(point);
   if (object != nullptr) object->arm();

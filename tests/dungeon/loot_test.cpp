@@ -179,19 +179,17 @@ TEST_F(loot, a_lying_item_is_taken_from_afar_unless_a_monster_stands_on_it) {
 TEST_F(loot, a_tap_on_a_pickup_never_walks_the_hero_whatever_it_does_with_it) {
   const struct {
     std::string_view name;
-    bool lying, bag_full, on_monster;
+    bool lying, bag_full;
     int taken;
     bool asks;
   } cases[] = {
-      {"lying, with room in the bag", true, false, false, 1, false},
-      {"lying, with the bag full", true, true, false, 0, true},
-      {"lying on a monster", true, false, true, 0, false},
-      {"still rising", false, false, false, 1, false},
+      {"lying, with room in the bag", true, false, 1, false},
+      {"lying, with the bag full", true, true, 0, true},
+      {"still rising", false, false, 1, false},
   };
   for (const auto& c : cases) {
     level({"@..",  //
-           c.on_monster ? "..m" : "..."});
-    if (c.on_monster) monster().special = sp_none;
+           "..."});
     global.items = {};
     if (c.bag_full) fill_bag();
     stage.spawn<bag_find>(centre(2, 1), item_weapon, sword, c.lying);
@@ -203,6 +201,19 @@ TEST_F(loot, a_tap_on_a_pickup_never_walks_the_hero_whatever_it_does_with_it) {
     EXPECT_EQ(carried(sword), c.taken) << c.name;
     EXPECT_EQ(hero().pos, start) << c.name;
   }
+}
+
+TEST_F(loot, a_tap_on_a_distant_monster_under_a_lying_pickup_walks_up_to_it) {
+  level({"@..",  //
+         "..m"});
+  monster().special = sp_none;
+  stage.spawn<bag_find>(centre(2, 1), item_weapon, sword, true);
+
+  tap(the<bag_find>());
+  EXPECT_TRUE(ctrl().pth);
+  wait_until([&] { return hero().boy; });
+  EXPECT_EQ(carried(sword), 0);
+  EXPECT_TRUE(the<bag_find>().up);
 }
 
 TEST_F(loot, the_collection_takes_each_kind_once_and_its_last_entry_makes_a_collector) {
