@@ -37,6 +37,8 @@ void game::open_shop(shop& merchant) { spawn<gui_magazin>({}, merchant); }
 
 void game::lay_out_icons() { item_icons::lay_out(*this); }
 
+bool game::potion_icon_on_quick_slot(int slot) { return item_icons::potion_on_quick_slot(*this, slot); }
+
 void game::open_skills() { spawn<gui_prokach>({}); }
 
 void game::open_crafting(craft_mode mode) { spawn<gui_craft>({}, mode); }

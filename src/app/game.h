@@ -28,6 +28,7 @@ class game : public game_world {
   void open_pause() final;
   bool is_open(panel which) final;
   void lay_out_icons() final;
+  bool potion_icon_on_quick_slot(int slot) final;
 
   bool show_guide(guide_chain chain) final;
   void show_hint(hint_kind kind) final;

@@ -34,9 +34,9 @@ std::optional<place> belongings::first_empty_cell() const {
 
 std::optional<place> belongings::add(item_id id) { return add(type_of(id.sheet), id); }
 
-std::optional<place> belongings::add(item_type type, item_id id) {
+std::optional<place> belongings::add(item_type type, item_id id, const quick_slot_set& joinable) {
   if (!is_item_type(type) || id.frame < 0) return std::nullopt;
-  if (const auto pile = find_stack(type, id)) {
+  if (const auto pile = find_stack(type, id, joinable)) {
     item_stack stack = (*this)[*pile];
     ++stack.count;
     exchange(*pile, stack);
@@ -114,14 +114,15 @@ void belongings::spend(craft_material material, int units) {
   if (const auto pile = last_pile_of(material)) use(*pile, units);
 }
 
-std::optional<place> belongings::find_stack(item_type type, item_id id) const {
+std::optional<place> belongings::find_stack(item_type type, item_id id,
+                                            const quick_slot_set& joinable) const {
   if (!piles_up(type)) return std::nullopt;
   const auto matches = [&](const item_stack& stack) {
     return stack.type == type && stack.frame == id.frame && (type == item_craft || stack.sheet == id.sheet);
   };
   // Only potions are ever looked for on the quick slots, whatever an old save may have left there.
   for (int slot = 1; slot <= quick_slots && type == item_zeliy; ++slot) {
-    if (matches(quick_[slot])) return place::quick(slot);
+    if (joinable[slot] && matches(quick_[slot])) return place::quick(slot);
   }
   for (int cell = 1; cell <= bag_cells; ++cell) {
     if (matches(bag_[cell])) return place::bag(cell);

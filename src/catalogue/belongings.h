@@ -36,6 +36,10 @@ struct place {
   constexpr bool operator==(const place&) const = default;
 };
 
+/// The quick slots whose stacks a found potion may join.
+using quick_slot_set = one_based<bool, quick_slots>;
+inline constexpr quick_slot_set every_quick_slot = quick_slot_set::filled(true);
+
 /// What one place holds. Only potions and materials pile up; the count of equipment means nothing.
 struct item_stack {
   item_type type = item_none;
@@ -77,8 +81,9 @@ class belongings {
   /// else on the bag's (a material on a stack of its frame), else in the first empty cell. Nothing if there
   /// is no room.
   std::optional<place> add(item_id id);
-  /// The same for an item that has been carried before, whose sheet may be in need of repair.
-  std::optional<place> add(item_type type, item_id id);
+  /// The same for an item that has been carried before, whose sheet may be in need of repair, or for a potion
+  /// that may join only some of the quick slots.
+  std::optional<place> add(item_type type, item_id id, const quick_slot_set& joinable = every_quick_slot);
 
   /// Writes over a bag cell, as a starting kit does.
   void put(int row, int column, item_id id, int count = 1);
@@ -144,7 +149,7 @@ class belongings {
     }
   }
 
-  std::optional<place> find_stack(item_type type, item_id id) const;
+  std::optional<place> find_stack(item_type type, item_id id, const quick_slot_set& joinable) const;
   std::optional<place> last_pile_of(craft_material material) const;
   item_stack exchange(place where, item_stack stack);
   void apply_bonuses(int slot, int sign);

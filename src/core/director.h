@@ -34,6 +34,9 @@ class director {
   /// Puts the quick slots' icons on the top bar, in place of any that are there. From then on the icons
   /// follow the belongings by themselves.
   virtual void lay_out_icons() = 0;
+  /// Whether a potion's icon stands on the quick slot. None does while the bag slides in, nor while the
+  /// finger holds the slot's own icon away from it.
+  virtual bool potion_icon_on_quick_slot(int slot) = 0;
 
   /// Starts the chain unless it has been seen or guides are off; true if it did.
   virtual bool show_guide(guide_chain chain) = 0;

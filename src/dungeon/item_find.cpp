@@ -22,6 +22,13 @@ constexpr one_based<std::string_view, item_craft> names_by_type{"zeliy_find",   
 
 constexpr phrase bag_is_full{"Inventory is full.#Free up space?", "Инвентарь полон.#Освободить место?"};
 
+/// The quick slots that a potion may join: those that show their icon.
+quick_slot_set slots_in_sight(game_world& stage) {
+  quick_slot_set shown;
+  for (int slot = 1; slot <= quick_slots; ++slot) shown[slot] = stage.potion_icon_on_quick_slot(slot);
+  return shown;
+}
+
 }  // namespace
 
 void item_find::on_create() {
@@ -117,7 +124,7 @@ bool bag_find::hero_may_rummage() const {
 }
 
 void bag_find::store() {
-  if (global().items.add(type_, item_)) {
+  if (global().items.add(type_, item_, slots_in_sight(stage()))) {
     destroy();
     return add_to_collection();
   }

@@ -11,6 +11,14 @@ void item_icons::lay_out(game_world& stage) {
   keeper->renew();
 }
 
+bool item_icons::potion_on_quick_slot(game_world& stage, int slot) {
+  const vec2 centre = gui_inv::centre_of(place::quick(slot));
+  const auto stands_there = [&](const inv_icon& icon) {
+    return icon.type() == item_zeliy && icon.bounds().contains(centre);
+  };
+  return stage.all<inv_icon>().find(stands_there) != nullptr;
+}
+
 void item_icons::on_end_step() {
   if (shown_ != global().items) renew();
 }

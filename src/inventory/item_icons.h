@@ -10,6 +10,8 @@ class item_icons final : public game_entity {
  public:
   /// Replaces every icon but one that the finger holds.
   static void lay_out(game_world& stage);
+  /// Whether the box of a potion's icon holds the centre of the quick slot.
+  static bool potion_on_quick_slot(game_world& stage, int slot);
 
   std::string_view kind() const override { return "item_icons"; }
 

@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "core/message.h"
+#include "dungeon/loot.h"
 #include "hero/feedback.h"
 #include "hero/hud_buttons.h"
 #include "inventory/inv_icon.h"
@@ -359,6 +360,45 @@ TEST_F(bag, a_pickup_that_joins_the_stack_in_hand_moves_with_it) {
   EXPECT_THAT(icons(), ElementsAre("zeliy_inv", "weapon_inv"));
   release();
   EXPECT_EQ(items[place::quick(3)].count, 3);
+}
+
+TEST_F(bag, a_found_potion_joins_its_quick_slot_only_while_the_slots_icon_stands_there) {
+  enum class view { bag_closed, bag_sliding_in, bag_open, icon_held_away };
+  const struct {
+    std::string_view name;
+    view shown;
+    int on_quick_slot, in_bag;
+  } cases[] = {
+      {"the bag closed", view::bag_closed, 2, 0},
+      {"the bag open", view::bag_open, 2, 0},
+      {"the bag sliding in, with no icons yet", view::bag_sliding_in, 1, 1},
+      {"the slot's icon held away from it", view::icon_held_away, 1, 1},
+  };
+  for (const auto& c : cases) {
+    items = {};
+    items.move_to_quick_slot(*items.add(zeliy_hp_small), 1);
+    wait(1);
+    if (c.shown == view::bag_open || c.shown == view::icon_held_away) open_bag();
+    if (c.shown == view::icon_held_away) {
+      press(at(place::quick(1)));
+      move(at(hand));
+    }
+    drop_item(hero(), zeliy_hp_small);
+    if (c.shown == view::bag_sliding_in) {
+      wait(30);
+      stage.open_bag();
+    }
+    wait_until([&] { return !stage.exists<bag_find>(); });
+    if (c.shown == view::bag_sliding_in) {
+      EXPECT_FALSE(the<gui_inv>().arrived()) << c.name;
+    }
+
+    EXPECT_EQ(items[place::quick(1)].count, c.on_quick_slot) << c.name;
+    EXPECT_EQ(items[first_cell].count, c.in_bag) << c.name;
+    if (c.shown == view::icon_held_away) release();
+    if (stage.exists<gui_inv>()) close_bag();
+    wait(10);
+  }
 }
 
 TEST_F(bag, a_weapon_knocked_out_of_the_finger_cannot_be_thrown_away_as_well) {
