@@ -4,12 +4,14 @@
 
 #include "catalogue/catalogue.h"
 #include "core/message.h"
+#include "hero/hud_buttons.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 constexpr int draws = 20000;
 constexpr item_id sword{sheet::weapon, 3};
@@ -64,8 +66,11 @@ TEST_F(loot, the_tier_follows_the_depth) {
   const std::map<int, shares> expected{
       {5, {1, 0, 0, 0, 0}},
       {6, {2.0 / 3, 1.0 / 3, 0, 0, 0}},
+      {10, {2.0 / 3, 1.0 / 3, 0, 0, 0}},
+      {11, {0, 5.0 / 6, 1.0 / 6, 0, 0}},
       {15, {0, 5.0 / 6, 1.0 / 6, 0, 0}},
       {16, {0, 5.0 / 9, 1.0 / 3, 1.0 / 9, 0}},
+      {20, {0, 5.0 / 9, 1.0 / 3, 1.0 / 9, 0}},
       {21, {0, 0, 5.0 / 9, 1.0 / 3, 1.0 / 9}},
   };
   for (const auto& [dunge, wanted] : expected) {
@@ -99,6 +104,30 @@ TEST_F(loot, pays_when_it_has_faded) {
   drop_item(hero(), sword);
   EXPECT_EQ(wait_until([&] { return carried(sword) == 1; }), 39);
   EXPECT_FALSE(stage.exists<item_find>());
+}
+
+TEST_F(loot, every_pickup_chimes_cheers_the_hero_up_and_rises_at_its_own_pace) {
+  const struct {
+    std::string_view name;
+    std::function<void()> drop;
+    double rise;  ///< In its first twenty frames: 210 times what its speed grows by in one.
+  } cases[] = {
+      {"coin", [&] { stage.spawn<value_find>(hero().pos, valuable::coin); }, 105},
+      {"key", [&] { drop_key(hero()); }, 42},
+      {"sword", [&] { drop_item(hero(), sword); }, 42},
+      {"potion", [&] { drop_item(hero(), zeliy_hp_small); }, 21},
+  };
+  for (const auto& c : cases) {
+    level({"..@.."});
+    heard.clear();
+    c.drop();
+    const double dropped_at = the<item_find>().pos.y;
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("item")) << c.name;
+    EXPECT_EQ(drawn(sprite::portrets_voin).at(0).frame, mood_glad) << c.name;
+    wait(19);
+    EXPECT_NEAR(dropped_at - the<item_find>().pos.y, c.rise, 1e-9) << c.name;
+  }
 }
 
 TEST_F(loot, greed_may_double_a_coin) {

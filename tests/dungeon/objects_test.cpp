@@ -75,6 +75,14 @@ TEST_F(objects, a_tap_from_beside_opens_at_once_and_no_tap_walks_for_ten_frames)
   EXPECT_EQ(stage.count<item_find>(), 1);
 }
 
+TEST_F(objects, an_opened_chest_fades_away_in_twenty_frames) {
+  level({".@c"});
+  press(in_view(the<sunduk>()));
+  ASSERT_EQ(the<sunduk>().frame, chest_open);
+  EXPECT_EQ(1 + wait_until([&] { return !stage.exists<sunduk>(); }), 20);
+  release();
+}
+
 TEST_F(objects, a_borrowed_body_uses_nothing_but_a_totem) {
   level({"#c#.", "b.o@", "#T#."});
   hero().summon(body_skeleton, centre(1, 1));
