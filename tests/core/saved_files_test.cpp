@@ -142,7 +142,7 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
          });
        }},
       {"a header removed", [&] { remove_line("[spell]"); }},
-      {"a header added", [&] { insert_before("gold=", "[challenge]"); }},
+      {"a header added", [&] { insert_before("level=", "[challenge]"); }},
       {"a header repeated", [&] { insert_before("sp1=", "[inventory]"); }},
       {"a key twice", [&] { insert_before("hp=", "gold=900"); }},
       {"a key in another section", [&] { insert_before("dungeon1=", "killer=0"); }},
