@@ -57,7 +57,7 @@ mirefall_tool(bench mirefall_sdl benchmark::benchmark $<TARGET_NAME_IF_EXISTS:mi
 
 # Every build compiles the fuzz target, so that it cannot rot; only the preset `fuzz` can link it.
 add_library(mirefall_fuzz OBJECT tools/fuzz/saved_files.cpp)
-target_link_libraries(mirefall_fuzz PUBLIC mirefall_app)
+target_link_libraries(mirefall_fuzz PUBLIC mirefall_bot)
 if(MIREFALL_FUZZ)
   add_executable(mirefall-fuzz)
   target_link_libraries(mirefall-fuzz PRIVATE mirefall_fuzz)

@@ -81,6 +81,18 @@ std::optional<place> belongings::move_to_bag(place from) {
   return cell;
 }
 
+void belongings::clear_spent_piles() {
+  const auto spent = [](const item_stack& stack) {
+    return !stack.empty() && piles_up(stack.type) && stack.count <= 0;
+  };
+  for (int cell = 1; cell <= bag_cells; ++cell) {
+    if (spent(bag_[cell])) take(place::bag(cell));
+  }
+  for (int slot = 1; slot <= quick_slots; ++slot) {
+    if (spent(quick_[slot])) take(place::quick(slot));
+  }
+}
+
 void belongings::compact() {
   for (int cell = 1; cell < bag_cells; ++cell) {
     if (bag_[cell].empty()) exchange(place::bag(cell), take(place::bag(cell + 1)));
@@ -157,10 +169,15 @@ item_stack belongings::exchange(place where, item_stack stack) {
   return before;
 }
 
+const item_row* belongings::granted_in(int slot) const {
+  const item_row* row = find_item(ekip_[slot].id());
+  return row != nullptr && slot_for(type_of(row->id.sheet)) == slot ? row : nullptr;
+}
+
 /// Grants (`sign` +1) or takes back (-1) what the item in an equipment slot gives.
 void belongings::apply_bonuses(int slot, int sign) {
-  const item_row* row = find_item(ekip_[slot].id());
-  if (row == nullptr || slot_for(type_of(row->id.sheet)) != slot) return;
+  const item_row* row = granted_in(slot);
+  if (row == nullptr) return;
   sums.add(row->bonus, sign);
   if (row->special != spec_none) spec[slot] = sign > 0 ? row->special : spec_none;
 }

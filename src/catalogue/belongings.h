@@ -11,6 +11,8 @@
 
 namespace mirefall {
 
+struct item_row;
+
 inline constexpr int bag_rows = 10;
 inline constexpr int bag_columns = 3;
 inline constexpr int bag_cells = bag_rows * bag_columns;
@@ -75,6 +77,9 @@ class belongings {
 
   const item_stack& operator[](place where) const;
   const item_stack& worn(ekip_slot slot) const { return ekip_[slot]; }
+  /// The row of what the item in an equipment slot grants; none for an item that is unknown or does not fit
+  /// the slot, which grants nothing.
+  const item_row* granted_in(int slot) const;
   std::optional<place> first_empty_cell() const;
 
   /// Stores one found, bought or crafted item and tells where: a potion on a quick slot's stack of the same,
@@ -102,6 +107,9 @@ class belongings {
 
   /// Moves what a quick slot or an equipment slot holds to the first empty cell, if there is one.
   std::optional<place> move_to_bag(place from);
+
+  /// Empties each potion or material pile of no units, as spending its last one would have.
+  void clear_spent_piles();
 
   /// Closes the bag's first gap: all that lies behind it moves up by one cell.
   void compact();

@@ -1,5 +1,10 @@
 #include "core/hero_state.h"
 
+#include <utility>
+
+#include "catalogue/catalogue.h"
+#include "core/spell_table.h"
+
 namespace mirefall {
 namespace {
 
@@ -27,6 +32,22 @@ item_bonus hero_state::gear() const {
   item_bonus counted = items.sums;
   if (bare_body) counted.atk = counted.brn = counted.atp = counted.dfp = 0;
   return counted;
+}
+
+bool hero_state::sums_are_earned() const {
+  item_bonus rest = items.sums;
+  for (int slot = 1; slot <= ekip_slots; ++slot) {
+    const item_row* worn = items.granted_in(slot);
+    if (items.spec[slot] != (worn != nullptr ? worn->special : spec_none)) return false;
+    if (worn != nullptr) rest.add(worn->bonus, -1);
+  }
+  for (const skill_node& node : skills.nodes) {
+    if (!node.is_skill() || node.proopen != pro_learned || char_ == no_class) continue;
+    const skill_gain& gain = row_of(spell_of(char_, node.spell_number())).gain;
+    rest.add({.atk = gain.atk, .brn = gain.brn}, -node.prolevel);
+  }
+  const int from_bosses = std::exchange(rest.brn, 0);
+  return rest == item_bonus{} && from_bosses >= 0 && from_bosses % armour_per_boss == 0;
 }
 
 double hero_state::value(characteristic which) const { return this->*members_of(which).value; }

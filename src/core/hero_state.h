@@ -27,6 +27,12 @@ inline constexpr int mana_per_intellect = 10;
 
 inline constexpr int spell_slots = 6;
 
+/// The level of the paladin's resurrection once it has worked; it is saved with him.
+inline constexpr int resurrection_spent = -2;
+
+/// What each slain boss adds to the armour.
+inline constexpr int armour_per_boss = 10;
+
 struct spell_slot {
   int spell = 0;      ///< The spell's number within the class; 0 for an empty slot.
   int spellcena = 0;  ///< Its price ("cena") in mana.
@@ -84,6 +90,9 @@ struct hero_state {
   item_bonus gear() const;
   /// The power that acts from an equipment slot in the body that is played.
   item_special special(int slot) const { return bare_body ? spec_none : items.spec[slot]; }
+  /// Whether the equipment's sums and powers are exactly what the worn items, the skills learned and the
+  /// bosses slain have given him.
+  bool sums_are_earned() const;
 
   double value(characteristic which) const;
   int bonus(characteristic which) const;

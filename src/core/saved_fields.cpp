@@ -9,7 +9,7 @@ namespace mirefall {
 saved_field field_of(const saved_item_field& item) {
   const std::string_view key = item.key;
   const value_range range = key.ends_with("type")  ? value_range{-1, item_craft}
-                            : key.ends_with("col") ? value_range{-1, 1e7}
+                            : key.ends_with("col") ? value_range{-1e7, 1e7}
                             : key.ends_with("spr") ? valid::item_sheet
                                                    : valid::item_frame;
   constexpr std::array<std::array<std::string_view, 2>, 4> bag_members{

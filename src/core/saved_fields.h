@@ -20,7 +20,7 @@ struct saved_field {
   std::string_view section;
   std::string_view key;
   value_range valid;
-  double missing = 0;       ///< What a file without the key reads as.
+  double missing = 0;       ///< What an options or progress file without the key reads as.
   int index = no_index;     ///< Follows the key in the file.
   std::string_view member;  ///< Its name for tools, where that is not the key.
 
@@ -33,7 +33,8 @@ inline constexpr value_range flag{0, 1};
 inline constexpr value_range counter{0, 1e9};
 inline constexpr value_range stat{-1e4, 1e4};
 inline constexpr value_range amount{-1e7, 1e7};
-inline constexpr value_range experience{-1, 1e15};
+inline constexpr value_range maximum{0, 1e7};
+inline constexpr value_range experience{0, 1e15};
 inline constexpr value_range level{0, 1e4};
 inline constexpr value_range item_frame{-1, 39};
 inline constexpr value_range item_sheet{-1, 1e4};
@@ -109,7 +110,7 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
   hero.items.visit_places([&](const saved_item_field& field, int& value) { visit(field_of(field), value); });
   for (int k = 1; spell_slot & slot : hero.spells) {
     visit({"spell", "sp", {-1, spells_per_class}, -1, k, "spell"}, slot.spell);
-    visit({"spell", "spcena", {-1, 1e4}, -1, k, "spellcena"}, slot.spellcena);
+    visit({"spell", "spcena", {0, 1e4}, -1, k, "spellcena"}, slot.spellcena);
     visit({"spell", "spelllevel", {-2, 3}, -1, k++}, slot.spelllevel);
   }
   for (int k = 1; skill_node & node : hero.skills.nodes) {
@@ -143,13 +144,13 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
   }
   for (int k = 1; chall_state & state : hero.chall)
     visit({"challenge", "chall", {-1, chall_done}, -1, k++}, state);
-  characteristic("gold", hero.gold, {-1, 1e9});
+  characteristic("gold", hero.gold, valid::counter);
   characteristic("hp", hero.hp, valid::amount);
-  characteristic("maxhp", hero.maxhp, valid::amount);
+  characteristic("maxhp", hero.maxhp, valid::maximum);
   characteristic("mana", hero.mana, valid::amount);
-  characteristic("maxmana", hero.maxmana, valid::amount);
+  characteristic("maxmana", hero.maxmana, valid::maximum);
   characteristic("level", hero.level, valid::level, 0);
-  characteristic("point", hero.point, {-1, 1e7}, 0);
+  characteristic("point", hero.point, {0, 1e7}, 0);
   characteristic("ex", hero.ex, valid::experience, 0);
   characteristic("exup", hero.exup, valid::experience, 50);
 

@@ -12,13 +12,21 @@ namespace {
 constexpr char scrambler_key = 0x5A;
 constexpr std::string_view temporary_name = "anif316svw6w.zjtp";
 
+/// How a file treats a key that it lacks, or holds out of its place.
+enum class reading {
+  with_defaults,  ///< Reads the default: the options and the progress.
+  whole,          ///< Is damaged: a slot holds every key it was written with, each once, in its own section.
+};
+
 /// One file in memory, between its reading and its writing.
 class open_file {
  public:
-  open_file(storage& files, std::string_view name) : files_(files), name_(name) {
+  open_file(storage& files, std::string_view name, reading rule = reading::with_defaults)
+      : files_(files), name_(name), rule_(rule) {
     if (auto bytes = files.read(name)) {
       text_ = settings_text(convert(std::move(*bytes)));
-      damaged_ = !text_.clean();
+      damaged_ = !text_.clean() || (rule == reading::whole && !text_.unambiguous());
+      sections_ = text_.section_names();
     } else {
       damaged_ = files.exists(name);
     }
@@ -30,6 +38,7 @@ class open_file {
   template <class T>
   void read(const saved_field& field, T& value) {
     const std::string key = field.full_key();
+    if (rule_ == reading::whole && !in_its_place(field.section, key)) damaged_ = true;
     double stored = text_.get(field.section, key, field.missing);
     const bool whole_if_need_be = std::is_floating_point_v<T> || stored == std::floor(stored);
     if (stored < field.valid.low || stored > field.valid.high || !whole_if_need_be) {
@@ -60,9 +69,20 @@ class open_file {
     return name_ == saved_files::options_name ? bytes : saved_files::crypt(std::move(bytes));
   }
 
+  /// In its own section and in no other.
+  bool in_its_place(std::string_view section, std::string_view key) const {
+    return std::ranges::all_of(sections_,
+                               [&](std::string_view name) {
+                                 return text_.find(name, key).has_value() == (name == section);
+                               }) &&
+           std::ranges::find(sections_, section) != sections_.end();
+  }
+
   storage& files_;
   std::string name_;
+  reading rule_;
   settings_text text_;
+  std::vector<std::string> sections_;
   bool damaged_ = false;
 };
 
@@ -106,7 +126,7 @@ bool belongs_to(progress_part part, const saved_field& field) {
 /// An older hero's slot brings back older values of these.
 bool only_grows(const saved_field& field) { return field.section == "dungeon" || field.section == "kill"; }
 
-/// A missing key reads as -1. Where that would index a table, it stands for "nothing there".
+/// A slot may hold -1 where a table would be indexed: it stands for "nothing there".
 void fill_gaps(hero_record& hero) {
   for (spell_slot& slot : hero.spells) {
     if (slot.spell <= 0) slot = {};
@@ -117,6 +137,27 @@ void fill_gaps(hero_record& hero) {
   }
   for (item_special& power : hero.items.spec) power = std::max(power, spec_none);
   for (chall_state& state : hero.chall) state = std::max(state, chall_locked);
+  hero.items.clear_spent_piles();
+}
+
+/// What no play can leave in a slot, though each number lies in its range.
+bool holds_together(const hero_record& hero) {
+  for (int slot = 1; slot <= spell_slots; ++slot) {
+    const spell_slot& known = hero.spells[slot];
+    const bool spent = hero.spell_in(slot) == paladin_resurrection && known.spelllevel == resurrection_spent;
+    if (known.spelllevel < 0 && !spent) return false;
+  }
+  // Spent piles are gone by now; what is left counts at least none.
+  const auto negative = [&](place where) {
+    return !hero.items[where].empty() && hero.items[where].count < 0;
+  };
+  for (int cell = 1; cell <= bag_cells; ++cell) {
+    if (negative(place::bag(cell))) return false;
+  }
+  for (int slot = 1; slot <= quick_slots; ++slot) {
+    if (negative(place::quick(slot))) return false;
+  }
+  return hero.hp > 0 && hero.sums_are_earned();
 }
 
 }  // namespace
@@ -169,12 +210,13 @@ void saved_files::write_progress(progress_part part) {
 }
 
 std::optional<hero_record> saved_files::read_slot(hero_class of) const {
-  open_file file{files_, slot_name(of)};
+  open_file file{files_, slot_name(of), reading::whole};
   hero_record hero;
   hero.char_ = of;
   visit_slot(hero, file.reader());
-  if (file.damaged() || hero.hp <= 0) return std::nullopt;
+  if (file.damaged()) return std::nullopt;
   fill_gaps(hero);
+  if (!holds_together(hero)) return std::nullopt;
   return hero;
 }
 

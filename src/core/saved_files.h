@@ -1,6 +1,10 @@
 // The options file, the progress file and the six save slots. Guarantees:
 //  - a read writes nothing, and a write leaves either the old file or the new one, whole;
 //  - no value out of range ever reaches the game;
+//  - a slot is whole or absent: it holds every key that the game writes, once, in its own section and in
+//  range,
+//    and its bonus sums and item powers are what it wears; options and progress read a missing key as its
+//    default;
 //  - a damaged file is kept as `<name>.bad` before it is overwritten or deleted;
 //  - a slot holds a living hero with his base values, and no hero lowers the shared progress.
 #pragma once
@@ -48,7 +52,7 @@ class saved_files {
   void read_progress();
   void write_progress(progress_part part);
 
-  /// Nothing if the slot is missing or damaged.
+  /// Nothing if the slot is missing or damaged. A pile of no units reads as an empty place.
   std::optional<hero_record> read_slot(hero_class of) const;
   /// Writes the hero now played, unless he is dead or there is none.
   void write_slot();

@@ -16,7 +16,6 @@
 namespace mirefall {
 namespace {
 
-constexpr int boss_armour = 10;
 constexpr int class_bonus = 2;   ///< The mage's mana and the necromancer's health.
 constexpr int great_level = 20;  ///< Earns the achievement of his class.
 
@@ -61,7 +60,7 @@ class reward {
   bool was_target() const { return slain_.frame == kind_rat_queen || slain_.frame == kind_elemental_lord; }
 
   void reward_boss_slayer() {
-    global_.items.sums.brn += boss_armour;
+    global_.items.sums.brn += armour_per_boss;
     for (luck& hatch : stage_.all<luck>()) hatch.frame = luck_open;
     const bool dragon = slain_.frame % bosses_per_dungeon == bosses_per_dungeon - 1;
     if (dragon) stage_.unlock(dragon_awards.at(slain_.frame / bosses_per_dungeon));

@@ -32,9 +32,6 @@ enum hero_effect {
 /// The buff that lasts until the next kill.
 enum brs_buff { brs_none, brs_rage, brs_divine_shield };
 
-/// The level of the paladin's resurrection once it has worked; it is saved with him.
-inline constexpr int resurrection_spent = -2;
-
 /// The body that is played ("priziv", a summoning).
 enum priziv_body { body_hero, body_skeleton, body_ghost, body_puppet, body_zabluda };
 

@@ -38,11 +38,20 @@ settings_text::settings_text(std::string_view text) {
     const bool has_key = sign != std::string_view::npos && sign > 0;
     const auto value = has_key ? parse_number<double>(trimmed(line.substr(sign + 1))) : std::nullopt;
     if (section && value) {
-      section->set(trimmed(line.substr(0, sign)), *value);
+      const std::string_view key = trimmed(line.substr(0, sign));
+      const auto before = find(section->name, key);
+      if (before && *before != *value) unambiguous_ = false;
+      section->set(key, *value);
     } else {
       clean_ = false;
     }
   }
+}
+
+std::vector<std::string> settings_text::section_names() const {
+  std::vector<std::string> names;
+  for (const group& section : sections_) names.emplace_back(section.name);
+  return names;
 }
 
 std::optional<double> settings_text::find(std::string_view section, std::string_view key) const {

@@ -20,6 +20,11 @@ class settings_text {
 
   /// False if a line was neither blank, nor a section, nor a key with a finite number inside a section.
   bool clean() const { return clean_; }
+  /// False if a key stood twice in its section with two values. The last one counts.
+  bool unambiguous() const { return unambiguous_; }
+
+  /// In the order they first appeared; a section that stood twice is one.
+  std::vector<std::string> section_names() const;
 
   std::optional<double> find(std::string_view section, std::string_view key) const;
   double get(std::string_view section, std::string_view key, double fallback) const {
@@ -49,6 +54,7 @@ class settings_text {
 
   std::vector<group> sections_;
   bool clean_ = true;
+  bool unambiguous_ = true;
 };
 
 }  // namespace mirefall

@@ -1,5 +1,10 @@
 #include "core/saved_files.h"
 
+#include <algorithm>
+#include <sstream>
+
+#include "bot/playthrough.h"
+#include "bot/strong_hero.h"
 #include "platform/settings_text.h"
 #include "support/fixture.h"
 
@@ -22,13 +27,50 @@ class saves : public game_test {
     text.set(section, key, value);
     files.files[name] = saved_files::crypt(text.text());
   }
+
+  /// Changes the slot's lines as the game wrote them.
+  void edit_slot(const std::function<void(std::vector<std::string>&)>& change) {
+    std::vector<std::string> lines;
+    std::istringstream text{saved_files::crypt(files.files[slot])};
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    change(lines);
+    std::string edited;
+    for (const std::string& line : lines) edited.append(line).push_back('\n');
+    files.files[slot] = saved_files::crypt(edited);
+  }
+  /// The first line that begins so.
+  static auto line_of(std::vector<std::string>& lines, std::string_view start) {
+    const auto found =
+        std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+    if (found == lines.end()) throw std::logic_error("no line " + std::string(start));
+    return found;
+  }
+  void remove_line(std::string_view start) {
+    edit_slot([&](std::vector<std::string>& lines) { lines.erase(line_of(lines, start)); });
+  }
+  void insert_before(std::string_view start, const std::string& line) {
+    edit_slot([&](std::vector<std::string>& lines) { lines.insert(line_of(lines, start), line); });
+  }
+  /// Moves the lines from the one that begins with `first` up to the next header before the line that begins
+  /// with `before`, or to the end.
+  void move_lines(std::string_view first, std::string_view before) {
+    edit_slot([&](std::vector<std::string>& lines) {
+      const auto begin = line_of(lines, first);
+      const auto end =
+          std::find_if(begin, lines.end(), [](const std::string& line) { return line.starts_with('['); });
+      const std::vector<std::string> moved(begin, end);
+      lines.erase(begin, end);
+      const auto place = before.empty() ? lines.end() : line_of(lines, before);
+      lines.insert(place, moved.begin(), moved.end());
+    });
+  }
 };
 
 TEST_F(saves, a_full_slot_reads_back_as_it_was_written) {
   global.items.wear(place::bag(3));
   global.items.move_to_quick_slot(place::bag(1), 3);
   global.items.put(10, 3, {sheet::ring5, 3});
-  global.spells[6] = {9, 45, -2};
+  global.spells[6] = {9, 45, 3};
   global.skills[{2, 3}].prolevel = 2;
   global.skills.mark_learned({30, 4});
   global.chall[15] = chall_done;
@@ -82,14 +124,50 @@ TEST_F(saves, a_write_that_fails_keeps_the_old_files_and_play_goes_on) {
 }
 
 TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
-  const std::vector<std::function<void()>> damages{
-      [&] { files.files[slot] = "\x01\x02garbage"; },       [&] { alter(slot, "characteristics", "hp", 0); },
-      [&] { alter(slot, "progress", "dunge", 26); },        [&] { alter(slot, "spell", "sp1", 11); },
-      [&] { alter(slot, "prokachka", "protype120", 2.5); }, [&] { alter(slot, "inventory", "itmtype4", 9); },
+  global.items.wear(place::bag(3));  // A magic wand, which grants 1 AT.
+  const std::vector<std::pair<std::string_view, std::function<void()>>> damages{
+      {"garbage", [&] { files.files[slot] = "\x01\x02garbage"; }},
+      {"no health", [&] { alter(slot, "characteristics", "hp", 0); }},
+      {"too deep", [&] { alter(slot, "progress", "dunge", 26); }},
+      {"no such spell", [&] { alter(slot, "spell", "sp1", 11); }},
+      {"half a kind", [&] { alter(slot, "prokachka", "protype120", 2.5); }},
+      {"no such type", [&] { alter(slot, "inventory", "itmtype4", 9); }},
+      {"no maximum health", [&] { remove_line("maxhp="); }},
+      {"no count", [&] { remove_line("itmcol1="); }},
+      {"no cost", [&] { remove_line("spcena1="); }},
+      {"no dungeon section",
+       [&] {
+         edit_slot([](std::vector<std::string>& lines) {
+           lines.erase(line_of(lines, "[dungeon]"), line_of(lines, "[difficulty]"));
+         });
+       }},
+      {"a header removed", [&] { remove_line("[spell]"); }},
+      {"a header added", [&] { insert_before("level=", "[challenge]"); }},
+      {"a header repeated", [&] { insert_before("sp1=", "[inventory]"); }},
+      {"a key twice", [&] { insert_before("hp=", "gold=900"); }},
+      {"a key in another section", [&] { insert_before("dungeon1=", "killer=0"); }},
+      {"negative gold", [&] { alter(slot, "characteristics", "gold", -1); }},
+      {"a negative cost", [&] { alter(slot, "spell", "spcena1", -1); }},
+      {"a negative maximum", [&] { alter(slot, "characteristics", "maxmana", -1); }},
+      {"a ring of less than none",
+       [&] {
+         alter(slot, "inventory", "itm30", 0);
+         alter(slot, "inventory", "itmtype30", item_ring);
+         alter(slot, "inventory", "itmspr30", sheet::ring);
+         alter(slot, "inventory", "itmcol30", -1);
+       }},
+      {"a spent level of a spell that is no resurrection", [&] { alter(slot, "spell", "spelllevel1", -2); }},
+      {"sums without the worn item", [&] { alter(slot, "characteristics", "atk", 0); }},
+      {"a bonus of nothing worn", [&] { alter(slot, "characteristics", "rep", 5); }},
+      {"a power of nothing worn", [&] { alter(slot, "special", "spec2", spec_fire); }},
+      {"a worn item that no longer fits, with its bonus",
+       [&] { alter(slot, "inventory_ekip", "invespr1", 155); }},
   };
-  for (bool overwrite = false; const auto& damage : damages) {
+  for (bool overwrite = false; const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
     files.files.clear();
     stage.saves.write_slot();
+    ASSERT_TRUE(stage.saves.read_slot(mag));
     damage();
     const std::string damaged = files.files[slot];
     EXPECT_FALSE(stage.saves.read_slot(mag));
@@ -98,15 +176,106 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
   }
 }
 
-TEST_F(saves, a_slot_with_missing_keys_or_an_unfit_sheet_loads) {
-  files.files[slot] =
-      saved_files::crypt("[characteristics]\nhp=5\n[inventory]\nitm1=0\nitmtype1=2\nitmspr1=155\n");
-  const hero_record hero = stage.saves.read_slot(mag).value();
-  EXPECT_EQ(hero.exup, 50);
-  EXPECT_EQ(hero.items[place::bag(1)].sheet, 155);
-  EXPECT_THAT(hero.dungeon.elements, testing::ElementsAre(dungeon_closed, dungeon_open, dungeon_closed));
-  EXPECT_EQ(hero.spells[6].spell, 0);
+TEST_F(saves, a_slot_whose_sections_stand_as_in_its_table_loads_as_it_was) {
+  global.items.wear(place::bag(3));
+  stage.saves.write_slot();
+  const hero_record written = stage.saves.read_slot(mag).value();
+  // The second half of the characteristics after the challenges, the quests last, and a line said twice.
+  move_lines("gold=", "[progress]");
+  insert_before("gold=", "[characteristics]");
+  move_lines("quest1=", "");
+  insert_before("quest1=", "[dungeon]");
+  insert_before("itm2=", "itm1=" + std::to_string(written.items[place::bag(1)].frame));
+  long headers = 0;
+  edit_slot([&](std::vector<std::string>& lines) {
+    headers = std::ranges::count(lines, "[characteristics]") + std::ranges::count(lines, "[dungeon]");
+  });
+  ASSERT_EQ(headers, 4);
+  EXPECT_EQ(stage.saves.read_slot(mag), written);
+  EXPECT_FALSE(files.files.contains(slot + ".bad"));
 }
+
+TEST_F(saves, a_pile_of_nothing_reads_as_an_empty_place_and_the_slot_loads) {
+  global.items.move_to_quick_slot(place::bag(2), 1);
+  stage.saves.write_slot();
+  alter(slot, "inventory", "itmcol1", 0);
+  alter(slot, "inventory_set", "invsetcol1", -4);
+  alter(slot, "inventory", "itmcol3", 0);
+  const hero_record hero = stage.saves.read_slot(mag).value();
+  EXPECT_TRUE(hero.items[place::bag(1)].empty());
+  EXPECT_TRUE(hero.items[place::quick(1)].empty());
+  EXPECT_EQ(hero.items[place::bag(3)], (item_stack{item_weapon, sheet::weapon, 11, 0})) << "no pile";
+  stage.saves.write_slot();
+  EXPECT_FALSE(files.files.contains(slot + ".bad"));
+}
+
+TEST_F(saves, a_whole_slot_with_an_unfit_sheet_loads) {
+  stage.saves.write_slot();
+  alter(slot, "inventory", "itmspr3", 155);
+  const hero_record hero = stage.saves.read_slot(mag).value();
+  EXPECT_EQ(hero.items[place::bag(3)].sheet, 155);
+  EXPECT_EQ(hero.items[place::bag(3)].type, item_weapon);
+}
+
+/// Whatever he holds at the moment, a hero written aside reads back as he would be saved.
+void expect_read_back_as_written(const global_controll& now) {
+  if (now.hp <= 0) return;
+  memory_storage aside;
+  global_controll holder = now;
+  saved_files copy{aside, holder};
+  copy.write_slot();
+  hero_record expected = now;
+  expected.leave_body();
+  expected.key = 0;  // The keys belong to the level.
+  EXPECT_EQ(copy.read_slot(now.char_), expected) << "in challenge " << now.challengeselect;
+}
+
+/// A strong hero of each class, played by the bot through a dungeon on Easy, so that his slot stays.
+class every_slot : public testing::TestWithParam<hero_class> {};
+
+TEST_P(every_slot, the_game_writes_reads_back_as_it_was_at_every_depth_in_a_challenge_and_after_it) {
+  const hero_class of = GetParam();
+  const std::string name = saved_files::slot_name(of);
+  memory_storage files;
+  save_hero(files, strong_hero(of, 1));
+  const bot_orders orders{.of = of,
+                          .dungeon = static_cast<dungeon_number>(of % dungeon_count + 1),
+                          .difficulty = easy,
+                          .seed = static_cast<std::uint64_t>(of),
+                          .strong = true};
+
+  std::set<int> depths;
+  bool was_in_challenge = false;
+  int challenge_frames = 0;
+  int challenges_left = 0;
+  std::string last_written;
+  const run_report report = playthrough(files, orders).play([&](game_world& stage) {
+    if (files.files[name] != last_written) {
+      last_written = files.files[name];
+      const std::optional<hero_record> loaded = stage.saves.read_slot(of);
+      EXPECT_TRUE(loaded) << "at depth " << stage.global.dunge;
+      if (!loaded) return true;
+      depths.insert(loaded->dunge);
+      memory_storage again;
+      save_hero(again, *loaded);
+      EXPECT_EQ(again.files[name], last_written);
+    }
+    const bool in_challenge = stage.in_scene(scene::challenge);
+    const bool just_after = std::exchange(was_in_challenge, in_challenge) && !in_challenge;
+    if ((in_challenge && ++challenge_frames % frames_per_second == 0) || just_after) {
+      challenges_left += just_after ? 1 : 0;
+      expect_read_back_as_written(stage.global);
+    }
+    return false;
+  });
+  EXPECT_EQ(report.end, outcome::won) << report.trouble;
+  EXPECT_EQ(depths.size(), static_cast<std::size_t>(levels_per_dungeon));
+  EXPECT_GT(challenge_frames, 0);
+  EXPECT_GT(challenges_left, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(every_class, every_slot,
+                         testing::Values(vor, mag, voin, paladin, necromant, demonessa));
 
 TEST_F(saves, senseless_options_and_progress_read_as_their_defaults) {
   files.files["options.ini"] = "[language]\nlang=7\n[music]\nmus=1\n[sound]\nsnd=nan\n";

@@ -228,6 +228,24 @@ TEST_F(hero_selection, a_pick_brings_back_the_slot_over_the_progress_file_and_dr
   EXPECT_EQ(std::tuple(global.gold, global.level), std::tuple(0, 1));
 }
 
+TEST_F(hero_selection, a_damaged_slot_is_kept_aside_and_its_class_starts_afresh) {
+  save_veteran(mag);
+  record_level(mag, 12);
+  const std::string name = saved_files::slot_name(mag);
+  std::string text = saved_files::crypt(files.files[name]);
+  text.erase(text.find("maxhp="), text.find('\n', text.find("maxhp=")) - text.find("maxhp=") + 1);
+  files.files[name] = saved_files::crypt(text);
+  const std::string damaged = files.files[name];
+
+  stage.enter(scene::charselect);
+  EXPECT_EQ(icon_of(mag).lvl, 1);
+  pick(mag);
+  EXPECT_EQ(std::tuple(global.level, global.gold, global.maxhp, global.debug), std::tuple(1, 12, 50, false));
+  stage.enter(scene::mazeroom);
+  EXPECT_EQ(files.files[name + ".bad"], damaged);
+  EXPECT_EQ(stage.saves.read_slot(mag)->gold, 12);
+}
+
 TEST_F(hero_selection, an_icon_shows_its_saved_heros_level_and_at_least_one) {
   save_veteran(vor);
   new_hero(paladin);

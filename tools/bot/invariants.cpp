@@ -19,8 +19,6 @@
 namespace mirefall {
 namespace {
 
-constexpr int armour_per_boss = 10;
-
 bool hero_on_floor(game_world& stage) {
   const vec2 place = hero_of(stage).pos;
   return tile::at(place).inside_ring() && !level_of(stage).wall_at(place);
@@ -60,22 +58,7 @@ bool grid_matches_level(game_world& stage) {
       every_tile, [&](tile at) { return !at.inside_ring() || level.grid.blocked(at.centre()) == taken[at]; });
 }
 
-bool sums_match_worn_items(game_world& stage) {
-  const hero_state& hero = stage.global;
-  item_bonus rest = hero.items.sums;
-  for (int slot = 1; slot <= ekip_slots; ++slot) {
-    const item_row* worn = find_item(hero.items[place::ekip(slot)].id());
-    if (hero.items.spec[slot] != (worn != nullptr ? worn->special : spec_none)) return false;
-    if (worn != nullptr) rest.add(worn->bonus, -1);
-  }
-  for (const skill_node& node : hero.skills.nodes) {
-    if (!node.is_skill() || node.proopen != pro_learned || hero.char_ == no_class) continue;
-    const skill_gain& gain = row_of(spell_of(hero.char_, node.spell_number())).gain;
-    rest.add({.atk = gain.atk, .brn = gain.brn}, -node.prolevel);
-  }
-  const int from_bosses = std::exchange(rest.brn, 0);
-  return rest == item_bonus{} && from_bosses >= 0 && from_bosses % armour_per_boss == 0;
-}
+bool sums_match_worn_items(game_world& stage) { return stage.global.sums_are_earned(); }
 
 /// Whether the test holds for all that the bag and the quick slots hold.
 template <class Test>
