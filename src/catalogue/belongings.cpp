@@ -99,15 +99,17 @@ void belongings::compact() {
   }
 }
 
+bool belongings::all_fit(int shift) const {
+  const auto fits = [shift](const item_stack& stack) {
+    return !is_item_type(stack.type) || type_of(stack.sheet + shift) == stack.type;
+  };
+  return std::ranges::all_of(bag_, fits) && std::ranges::all_of(quick_, fits) &&
+         std::ranges::all_of(ekip_, fits);
+}
+
 void belongings::repair() {
   for (int shift = 0; shift <= longest_repair_shift; ++shift) {
-    const auto fits = [shift](const item_stack& stack) {
-      return !is_item_type(stack.type) || type_of(stack.sheet + shift) == stack.type;
-    };
-    if (!std::ranges::all_of(bag_, fits) || !std::ranges::all_of(quick_, fits) ||
-        !std::ranges::all_of(ekip_, fits)) {
-      continue;
-    }
+    if (!all_fit(shift)) continue;
     // The saved sums already hold the bonuses of the true items, so the slots are rewritten without them.
     const auto mend = [shift](item_stack& stack) { stack.sheet += shift; };
     std::ranges::for_each(bag_, mend);

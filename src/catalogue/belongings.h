@@ -117,6 +117,8 @@ class belongings {
   /// Mends a save whose sheet numbers all lie too low by the same amount. Changes nothing unless every
   /// item then fits its type.
   void repair();
+  /// Some item's sheet is not of its type, as in a save from before the sheets were numbered anew.
+  bool awaits_repair() const { return !all_fit(0); }
 
   /// Should a material lie in several cells, these two know only the last.
   int count_of(craft_material material) const;
@@ -157,6 +159,8 @@ class belongings {
     }
   }
 
+  /// Every item would fit its type with its sheet number raised by `shift`.
+  bool all_fit(int shift) const;
   std::optional<place> find_stack(item_type type, item_id id, const quick_slot_set& joinable) const;
   std::optional<place> last_pile_of(craft_material material) const;
   item_stack exchange(place where, item_stack stack);

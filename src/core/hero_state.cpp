@@ -35,6 +35,8 @@ item_bonus hero_state::gear() const {
 }
 
 bool hero_state::sums_are_earned() const {
+  // Until the repair, unfit sheets name other rows than those that were worn when the sums were made.
+  if (items.awaits_repair()) return true;
   item_bonus rest = items.sums;
   for (int slot = 1; slot <= ekip_slots; ++slot) {
     const item_row* worn = items.granted_in(slot);

@@ -91,7 +91,7 @@ struct hero_state {
   /// The power that acts from an equipment slot in the body that is played.
   item_special special(int slot) const { return bare_body ? spec_none : items.spec[slot]; }
   /// Whether the equipment's sums and powers are exactly what the worn items, the skills learned and the
-  /// bosses slain have given him.
+  /// bosses slain have given him. Belongings that await their repair cannot be judged, and pass.
   bool sums_are_earned() const;
 
   double value(characteristic which) const;

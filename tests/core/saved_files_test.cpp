@@ -160,8 +160,6 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
       {"sums without the worn item", [&] { alter(slot, "characteristics", "atk", 0); }},
       {"a bonus of nothing worn", [&] { alter(slot, "characteristics", "rep", 5); }},
       {"a power of nothing worn", [&] { alter(slot, "special", "spec2", spec_fire); }},
-      {"a worn item that no longer fits, with its bonus",
-       [&] { alter(slot, "inventory_ekip", "invespr1", 155); }},
   };
   for (bool overwrite = false; const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
@@ -209,12 +207,37 @@ TEST_F(saves, a_pile_of_nothing_reads_as_an_empty_place_and_the_slot_loads) {
   EXPECT_FALSE(files.files.contains(slot + ".bad"));
 }
 
-TEST_F(saves, a_whole_slot_with_an_unfit_sheet_loads) {
+TEST_F(saves, a_whole_slot_with_unfit_sheets_loads_and_its_sums_stand_after_the_repair) {
   stage.saves.write_slot();
   alter(slot, "inventory", "itmspr3", 155);
   const hero_record hero = stage.saves.read_slot(mag).value();
   EXPECT_EQ(hero.items[place::bag(3)].sheet, 155);
   EXPECT_EQ(hero.items[place::bag(3)].type, item_weapon);
+
+  // An older save: every item's sheet lies two too low, and the sums hold what the worn wand grants.
+  const item_bonus bare = global.items.sums;
+  global.items.wear(place::bag(3));
+  const item_bonus worn = global.items.sums;
+  stage.saves.write_slot();
+  settings_text text = text_of(slot);
+  const auto lower = [&](std::string_view section, std::string_view key, int places) {
+    for (int n = 1; n <= places; ++n) {
+      const std::string name = std::string(key) + std::to_string(n);
+      const double sheet = text.get(section, name, 0);
+      if (sheet > 0) text.set(section, name, sheet - 2);
+    }
+  };
+  lower("inventory", "itmspr", bag_cells);
+  lower("inventory_set", "invsetspr", quick_slots);
+  lower("inventory_ekip", "invespr", ekip_slots);
+  files.files[slot] = saved_files::crypt(text.text());
+  hero_record older = stage.saves.read_slot(mag).value();
+  EXPECT_EQ(older.items.sums, worn);
+  older.items.repair();
+  EXPECT_EQ(older.items.worn(ekip_weapon).sheet, sheet::weapon);
+  older.items.move_to_bag(place::ekip(ekip_weapon));
+  EXPECT_EQ(older.items.sums, bare) << "taken off, the wand takes back what it gave";
+  EXPECT_FALSE(files.files.contains(slot + ".bad"));
 }
 
 /// Whatever he holds at the moment, a hero written aside reads back as he would be saved.
