@@ -203,9 +203,10 @@ TEST_F(runtime, what_a_press_began_on_counts_for_every_handler_though_its_own_ha
   a.on["press"] = [&] { a.destroy(); };
   std::vector<bool> seen;
   add("z", {600, 100}).on["press anywhere"] = [&] { seen.push_back(stage.press_began_on<probe>()); };
-  stage.press(a.pos);
+  const vec2 where = a.pos;  // Its memory goes with the frame.
+  stage.press(where);
   run(1);
-  stage.press(a.pos);
+  stage.press(where);
   run(1);
   EXPECT_THAT(seen, ElementsAre(true, false));
   EXPECT_FALSE(stage.press_began_on<probe>());
