@@ -128,7 +128,17 @@ class belongings {
   /// and loading. No bonus is applied: `sums` and `spec` are saved as they stand.
   template <class Visitor>
   void visit_places(Visitor&& visit) {
+    visit_bag(visit);
+    visit_slots(visit);
+  }
+  /// The bag alone, which a slot holds first.
+  template <class Visitor>
+  void visit_bag(Visitor&& visit) {
     visit_area(bag_, {"inventory", "itm", "itmtype", "itmcol", "itmspr"}, visit);
+  }
+  /// The quick slots and the equipment.
+  template <class Visitor>
+  void visit_slots(Visitor&& visit) {
     visit_area(quick_, {"inventory_set", "invset", "invsettype", "invsetcol", "invsetspr"}, visit);
     visit_area(ekip_, {"inventory_ekip", "invekip", "invetype", "", "invespr"}, visit);
   }

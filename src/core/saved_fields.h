@@ -82,15 +82,22 @@ struct exploits_layout {
 inline constexpr exploits_layout exploits_in_progress{"kill", "kill", "quest", {1, 1, 1}, 0};
 inline constexpr exploits_layout exploits_in_slot{"progress", "dungeon", "dungeon", {0, 1, 0}, -1};
 
+/// The exploits without the quests, which a slot holds last.
 template <class Visitor>
-void visit_exploits(exploits& done, const exploits_layout& layout, Visitor&& visit) {
+void visit_dungeons(exploits& done, const exploits_layout& layout, Visitor&& visit) {
   constexpr std::array state_keys{"dungeon1", "dungeon2", "dungeon3"};
   constexpr std::array kill_keys{"d1kill", "d2kill", "d3kill"};
   visit({layout.killer_section, "killer", valid::counter}, done.killer);
   for (int k = 0; k < dungeon_count; ++k) {
     visit({"dungeon", state_keys[k], {0, dungeon_done}, layout.missing_dungeon[k]}, done.dungeon[k + 1]);
+  }
+  for (int k = 0; k < dungeon_count; ++k) {
     visit({layout.kills_section, kill_keys[k], valid::counter}, done.kills[k + 1]);
   }
+}
+
+template <class Visitor>
+void visit_quests(exploits& done, const exploits_layout& layout, Visitor&& visit) {
   for (int k = 1; int& record : done.quest) {
     visit({layout.quest_section, "quest", valid::amount, layout.missing_quest, k++}, record);
   }
@@ -99,7 +106,8 @@ void visit_exploits(exploits& done, const exploits_layout& layout, Visitor&& vis
 template <class Visitor>
 void visit_progress(global_controll& global, Visitor&& visit) {
   visit_shared_progress(global, visit);
-  visit_exploits(global, exploits_in_progress, visit);
+  visit_dungeons(global, exploits_in_progress, visit);
+  visit_quests(global, exploits_in_progress, visit);
 }
 
 /// The field for a number of the belongings.
@@ -107,7 +115,9 @@ saved_field field_of(const saved_item_field& item);
 
 template <class Visitor>
 void visit_slot(hero_record& hero, Visitor&& visit) {
-  hero.items.visit_places([&](const saved_item_field& field, int& value) { visit(field_of(field), value); });
+  // A slot holds the bag, the spells and the skill grid before the quick slots and the equipment.
+  const auto item = [&](const saved_item_field& field, int& value) { visit(field_of(field), value); };
+  hero.items.visit_bag(item);
   for (int k = 1; spell_slot & slot : hero.spells) {
     visit({"spell", "sp", {-1, spells_per_class}, -1, k, "spell"}, slot.spell);
     visit({"spell", "spcena", {0, 1e4}, -1, k, "spellcena"}, slot.spellcena);
@@ -120,6 +130,7 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
     visit({"prokachka", "prolevel", {-1, 3}, -1, k}, node.prolevel);
     visit({"prokachka", "prolevelmax", {-1, 3}, -1, k++}, node.prolevelmax);
   }
+  hero.items.visit_slots(item);
 
   const auto characteristic = [&](std::string_view key, auto& value, value_range range, double missing = -1) {
     visit({"characteristics", key, range, missing}, value);
@@ -155,9 +166,10 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
   characteristic("exup", hero.exup, valid::experience, 50);
 
   visit({"progress", "dunge", {1, levels_per_dungeon}, 1}, hero.dunge);
-  visit_exploits(hero, exploits_in_slot, visit);
+  visit_dungeons(hero, exploits_in_slot, visit);
   visit({"dungeon", "dungeongame", {no_run, dungeon_count}, no_run}, hero.dungeongame);
   visit({"difficulty", "dif", {easy, hard}, medium, saved_field::no_index, "difficulty"}, hero.difficulty);
+  visit_quests(hero, exploits_in_slot, visit);
 }
 
 }  // namespace mirefall

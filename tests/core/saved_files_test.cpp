@@ -89,6 +89,24 @@ TEST_F(saves, a_full_slot_reads_back_as_it_was_written) {
   EXPECT_EQ(text_of(slot).find("inventory", "itmspr30"), 182);
 }
 
+TEST_F(saves, a_slot_holds_its_sections_and_the_dungeons_keys_in_the_order_of_writing) {
+  stage.saves.write_slot();
+  EXPECT_THAT(
+      text_of(slot).section_names(),
+      testing::ElementsAre("inventory", "spell", "prokachka", "inventory_set", "inventory_ekip",
+                           "characteristics", "special", "challenge", "progress", "dungeon", "difficulty"));
+  std::vector<std::string> dungeon_keys;
+  edit_slot([&](std::vector<std::string>& lines) {
+    for (auto line = std::next(line_of(lines, "[dungeon]")); !line->starts_with('['); ++line)
+      dungeon_keys.push_back(line->substr(0, line->find('=')));
+  });
+  ASSERT_EQ(dungeon_keys.size(), 22U);
+  EXPECT_THAT(std::vector(dungeon_keys.begin(), dungeon_keys.begin() + 8),
+              testing::ElementsAre("dungeon1", "dungeon2", "dungeon3", "d1kill", "d2kill", "d3kill",
+                                   "dungeongame", "quest1"));
+  EXPECT_EQ(dungeon_keys.back(), "quest15");
+}
+
 TEST_F(saves, a_slot_holds_only_a_living_hero_with_his_base_values) {
   global.take_body({.hp = 9, .maxhp = 9, .at = 2.5, .df = 2.5});
   global.change_for_now(characteristic::agility, 50);
