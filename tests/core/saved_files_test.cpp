@@ -178,6 +178,13 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
       {"sums without the worn item", [&] { alter(slot, "characteristics", "atk", 0); }},
       {"a bonus of nothing worn", [&] { alter(slot, "characteristics", "rep", 5); }},
       {"a power of nothing worn", [&] { alter(slot, "special", "spec2", spec_fire); }},
+      {"no worn item", [&] { remove_line("invekip" + std::to_string(ekip_weapon) + "="); }},
+      {"lines lost from the spells to the characteristics",
+       [&] {
+         edit_slot([](std::vector<std::string>& lines) {
+           lines.erase(line_of(lines, "spelllevel2="), line_of(lines, "[characteristics]"));
+         });
+       }},
   };
   for (bool overwrite = false; const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
