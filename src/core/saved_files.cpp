@@ -71,11 +71,8 @@ class open_file {
 
   /// In its own section and in no other.
   bool in_its_place(std::string_view section, std::string_view key) const {
-    return std::ranges::all_of(sections_,
-                               [&](std::string_view name) {
-                                 return text_.find(name, key).has_value() == (name == section);
-                               }) &&
-           std::ranges::find(sections_, section) != sections_.end();
+    const auto holds_it = [&](std::string_view name) { return text_.find(name, key).has_value(); };
+    return holds_it(section) && std::ranges::count_if(sections_, holds_it) == 1;
   }
 
   storage& files_;

@@ -233,7 +233,8 @@ TEST_F(hero_selection, a_damaged_slot_is_kept_aside_and_its_class_starts_afresh)
   record_level(mag, 12);
   const std::string name = saved_files::slot_name(mag);
   std::string text = saved_files::crypt(files.files[name]);
-  text.erase(text.find("maxhp="), text.find('\n', text.find("maxhp=")) - text.find("maxhp=") + 1);
+  const std::size_t line = text.find("maxhp=");
+  text.erase(line, text.find('\n', line) - line + 1);
   files.files[name] = saved_files::crypt(text);
   const std::string damaged = files.files[name];
 
