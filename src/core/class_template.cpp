@@ -82,6 +82,7 @@ void accumulation::grant(hero_record& hero) const {
 }
 
 void trim_start_kit(hero_record& hero) {
+  // An Easy winner keeps all he has won for his next dungeon: only a hero who has yet to play is trimmed.
   const bool has_played = hero.level > 1 || hero.ex > 0;
   if (has_played || hero.difficulty == medium) return;
 

@@ -82,6 +82,8 @@ void hero_state::drop_temporary_changes() {
   for (const characteristic which : changeable_characteristics) change_for_now(which, -temporary(which));
 }
 
+// Every temporary change comes off before his own values are put aside, and is worked out anew when he
+// is back: a buff that the body ends leaves no raise on him, and what still runs is given back exactly.
 void hero_state::take_body(const body_values& body) {
   leave_body();
   own_body = body_values{hp, maxhp, at, df};

@@ -147,6 +147,7 @@ void bag_find::add_to_collection() const {
       std::ranges::find_if(collection, [&](item_id had) { return had == item_ || had.frame == -1; });
   if (entry == collection.end() || *entry == item_) return;
   *entry = item_;
+  // Whichever find fills the last entry, it earns the collector's award; the expert's is for winning on Hard.
   if (entry + 1 == collection.end()) stage().unlock(achiv_collector);
 }
 

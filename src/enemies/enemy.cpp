@@ -84,6 +84,8 @@ void enemy::on_destroy() {
   blocker::on_destroy();
   spawn<effect_dead>(pos);
   level().dmap.set(pos, dmap_path);
+  // Only the one that vanishes, by a blink, the black hole or a possession, is no kill, and wins no hunt.
+  // Others die as ever while one is held, or the level would never count down to its end.
   if (!vanished_ && level().enemycol > 0) {
     pay_kill(*this);
   } else if (!hero().in_own_body()) {
@@ -233,6 +235,7 @@ void enemy::notice_tap() {
   if (is_boss()) {
     charge_cast();
   } else if (!dead) {
+    // What has fallen fights no more: no shot, bolt or summons comes from one in its death fade.
     try_ranged_abilities(*this);
   }
 }

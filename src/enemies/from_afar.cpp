@@ -85,6 +85,7 @@ void apply_rider(enemy& caster, const cast_row& cast, int damage) {
 
 }  // namespace
 
+// The gates come before any chance is drawn: a tap that no monster may answer draws nothing.
 void provoke_monsters(game_world& stage) {
   if (bottom_bar_box.contains(stage.finger()) || level_of(stage).pth || !hero_of(stage).in_plain_sight())
     return;

@@ -53,6 +53,7 @@ class reward {
     if (stage_.in_scene(scene::mazeroom)) give_experience();
     hero_.count_kill();
     drop();
+    // Only the hunted one's death wins the hunt: one that blinks, is moved or is taken over lives on.
     if (was_target() && stage_.in_scene(scene::challenge)) level_.enemycol = 0;
   }
 
@@ -91,6 +92,7 @@ class reward {
     for (int* value : {&heir->hp, &heir->at, &heir->df, &heir->ag}) grow(*value, rounded(*value / 2.0));
   }
 
+  // Every blast hurts him, whatever floats over it: no stray number on the screen may shield him.
   void explode() {
     stage_.spawn<tryaska>(slain_.pos);
     stage_.spawn<effect_exp>(slain_.pos);
@@ -118,6 +120,7 @@ class reward {
     for (int slot = 1; slot <= ekip_slots; ++slot) use(global_.special(slot));
     if (global_.ex >= global_.exup) level_up();
 
+    // At so many kills or more: a challenge gives no awards, and its kill must not cost one for ever.
     for (const kill_award& award : kill_awards) {
       if (global_.killer >= award.kills) stage_.unlock(award.won);
     }

@@ -87,6 +87,7 @@ void player::possess(enemy& puppet) {
       {.hp = real(puppet.hp), .maxhp = real(puppet.maxhp), .at = real(puppet.at), .df = real(puppet.df)});
   picture = &sprite::enemy1;
   frame = puppet.frame;
+  // The key goes with the body and comes back with the monster, or drops where the body ends.
   puppet_key_ = puppet.key;
   puppet.vanish();
   mark_on_map();
@@ -138,6 +139,8 @@ void player::dismiss_body() {
   freed.key = puppet_key_;
 }
 
+// By its death or by a level-up alike, he comes back to his figure, not to the body's tile: every end of a
+// body takes him back the one way, to where he stood.
 void player::lose_body() {
   if (in_own_body()) return;
   if (priziv == body_puppet) {

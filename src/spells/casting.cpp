@@ -85,6 +85,8 @@ bool cast::on_top_bar() const { return top_bar_box.contains(point - stage.view()
 
 bool cast::on_object() const { return stage.at_point<dungeon_object>(point) != nullptr; }
 
+// The top bar hides the floor beneath it, and nothing is sent, summoned or put down on a tile that the
+// player cannot see.
 bool cast::on_free_tile() const { return !on_hero && !on_top_bar() && level_of(stage).free_tile(point); }
 
 bool cast::begin_buff(brs_buff buff, const sound_clip& sound) const {

@@ -94,6 +94,8 @@ void move_monster(cast& tap) {
   }
 }
 
+// Neither a boss, whose hold on the hatch would never end, nor a dying monster is taken over: a body
+// at 0 health would die at once for the full price. Such a tap costs nothing.
 void puppet(cast& tap) {
   if (tap.hero.priziv == body_puppet) {
     if (tap.on_hero) tap.hero.dismiss_body();

@@ -111,6 +111,7 @@ black_hole::black_hole(enemy& prey) : held_kind_(prey.frame), held_hp_(prey.hp),
 
 void black_hole::on_create() { spawn<effect_portal>(pos + effect_portal::above_tile); }
 
+// It keeps its key, so that no chest waits for ever on a key that was carried off.
 void black_hole::put_down(vec2 at) {
   spawn<effect_portal>(at + effect_portal::above_tile);
   auto& moved = spawn<enemy>(at);
@@ -120,6 +121,8 @@ void black_hole::put_down(vec2 at) {
   destroy();
 }
 
+// Home, or to the nearest free tile when its own has been taken meanwhile: it never comes down on the
+// hero, his figure or another monster.
 void black_hole::send_back() {
   std::optional<vec2> nearest;
   for (const tile candidate : every_tile) {
