@@ -2,7 +2,6 @@
 
 #include "dungeon/dungeon_object.h"
 #include "enemies/enemy.h"
-#include "hero/effect_bolvan.h"
 #include "hero/player.h"
 #include "level/maze_ctrl.h"
 
@@ -13,7 +12,9 @@ void razboy_metka::on_step() {
     destroy();
   } else if (!anything_in_reach()) {
     activ = false;
-  } else if (!activ && !stood_on()) {
+  } else if (!activ) {
+    // It springs on a hero who stands on it too, and under his waiting figure: the monster then shares
+    // his tile, where nothing fights, until one step off brings the two face to face.
     activ = true;
     enemy& lurker = call_up_monster(stage(), pos);
     if (stage().challenge() == challenge_strayed) lurker.frame = kind_bandit;
@@ -30,12 +31,6 @@ bool razboy_metka::anything_in_reach() const {
   const auto on_spot = [&](const enemy& monster) { return monster.bounds().contains(pos); };
   return in_line(hero()) || stage().all_with_sleepers<enemy>().find(on_spot) != nullptr ||
          stage().all_with_sleepers<dungeon_object>().find(in_line) != nullptr;
-}
-
-bool razboy_metka::stood_on() const {
-  const auto here = [&](const entity& body) { return body.bounds().contains(pos); };
-  return hero().bounds().overlaps(bounds()) ||
-         stage().all_with_sleepers<effect_bolvan>().find(here) != nullptr;
 }
 
 }  // namespace mirefall

@@ -17,7 +17,6 @@ class razboy_metka final : public level_entity {
   void on_step() override;
 
   bool anything_in_reach() const;
-  bool stood_on() const;
 };
 
 }  // namespace mirefall

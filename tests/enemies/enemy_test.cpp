@@ -2,6 +2,7 @@
 #include "enemies/arena.h"
 #include "enemies/effect_hero.h"
 #include "enemies/razboy_metka.h"
+#include "hero/effect_bolvan.h"
 
 namespace mirefall {
 namespace {
@@ -157,13 +158,21 @@ TEST_F(ambush, stays_spent_under_its_sleeping_monster) {
   EXPECT_EQ(count("enemy1"), 1);
 }
 
-TEST_F(ambush, never_lands_on_the_hero_or_his_figure) {
-  fight({"@.a."}, necromant, challenge_strayed);
+TEST_F(ambush, springs_on_a_hero_who_stands_on_it_and_under_his_waiting_figure) {
+  fight({"@.a....."}, necromant, challenge_strayed);
   hero().put_at(centre(2, 0));
   wait(2);
-  hero().summon(body_ghost, centre(3, 0));
+  ASSERT_EQ(count("enemy1"), 1);
+  EXPECT_EQ(the<enemy>().pos, centre(2, 0));
+
+  hero().summon(body_ghost, centre(7, 0));
+  slay(the<enemy>());
   wait(2);
-  EXPECT_EQ(count("enemy1"), 0);
+  hero().put_at(centre(3, 0));
+  wait(2);
+  ASSERT_EQ(count("enemy1"), 1);
+  EXPECT_EQ(the<enemy>().pos, centre(2, 0));
+  EXPECT_EQ(the<enemy>().pos, stage.first<effect_bolvan>()->pos);
 }
 
 TEST_F(ambush, raises_a_slain_vampire_when_the_hero_comes_back) {
