@@ -1,8 +1,10 @@
 // A monster's strike on the hero.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/arithmetic.h"
+#include "dungeon/dungeon_object.h"
 #include "enemies/damage.h"
 #include "enemies/fight.h"
 #include "enemies/rank_traits.h"
@@ -162,19 +164,34 @@ class strike {
     return works({sp_poison_web, sp_web_mana_burn}) ? strike_end::web : strike_end::plain;
   }
 
-  /// The centre of any free tile more than so far from the hero.
-  std::optional<vec2> random_place(double beyond) {
-    const maze_ctrl& level = level_of(stage_);
+  /// The centre of a tile drawn from those that fit.
+  std::optional<vec2> random_place(const std::function<bool(vec2)>& fits) {
     std::vector<vec2> places;
     for (const tile at : every_tile) {
-      const vec2 place = at.centre();
-      if (distance(place, hero_.pos) > beyond && level.free_tile(place)) places.push_back(place);
+      if (fits(at.centre())) places.push_back(at.centre());
     }
     return places.empty() ? std::nullopt : std::optional(dice_.pick(places));
   }
 
+  /// The centre of any free tile more than so far from the hero.
+  std::optional<vec2> random_place(double beyond) {
+    const maze_ctrl& level = level_of(stage_);
+    return random_place(
+        [&](vec2 place) { return distance(place, hero_.pos) > beyond && level.free_tile(place); });
+  }
+
+  /// Floor with no wall, dungeon object or monster on it, sleepers included.
+  bool open_floor(vec2 place) {
+    const auto on_it = [&](const entity& other) { return other.bounds().contains(place); };
+    return tile::at(place).inside_ring() && !level_of(stage_).wall_at(place) &&
+           stage_.all_with_sleepers<enemy>().find(on_it) == nullptr &&
+           stage_.all_with_sleepers<dungeon_object>().find(on_it) == nullptr;
+  }
+
   bool teleport_hero() {
-    const auto place = random_place(0);
+    // Any open floor will do, his own tile and his figure's included: the throw may land him where he
+    // stood, and then the one that threw him strikes again at once.
+    const auto place = random_place([&](vec2 at) { return open_floor(at); });
     if (!place) return false;
     stage_.spawn<effect_portal>(*place + effect_portal::above_tile);
     hero_.move_to(*place);

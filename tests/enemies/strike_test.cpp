@@ -235,6 +235,18 @@ TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_mo
   EXPECT_EQ(wounds(), 2 * strike_damage);
 }
 
+TEST_F(strikes, may_teleport_the_hero_onto_his_own_tile_or_a_body_onto_its_figures) {
+  abilities_work();
+  fight({"m@#"});
+  EXPECT_EQ(strike_with(sp_hero_teleport), strike_end::hero_teleported);
+  EXPECT_EQ(hero().pos, centre(1, 0));
+
+  fight({"m.@#"}, necromant);
+  hero().summon(body_skeleton, centre(1, 0));
+  EXPECT_EQ(strike_with(sp_hero_teleport), strike_end::hero_teleported);
+  EXPECT_EQ(hero().pos, centre(2, 0));
+}
+
 TEST_F(strikes, a_winged_blink_gives_its_colour_to_every_pair_of_wings) {
   fight({"@m.."});
   abilities_work();
