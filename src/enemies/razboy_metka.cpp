@@ -14,7 +14,7 @@ void razboy_metka::on_step() {
     activ = false;
   } else if (!activ) {
     // It springs on a hero who stands on it too, and under his waiting figure: the monster then shares
-    // his tile, where nothing fights, until one step off brings the two face to face.
+    // his tile, where neither strikes the other, until one step off brings them face to face.
     activ = true;
     enemy& lurker = call_up_monster(stage(), pos);
     if (stage().challenge() == challenge_strayed) lurker.frame = kind_bandit;
