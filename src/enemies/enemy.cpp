@@ -238,9 +238,8 @@ void enemy::notice_tap() {
 }
 
 void enemy::charge_cast() {
-  // Neither the tap that sends the hero up to it counts, nor one during the warrior's charge.
-  const bool approached = hero().spell == no_spell && bounds().contains(pointer());
-  if (approached || hero().speed() != 0 || --cast_.taps_left > 0) return;
+  // Neither the tap that sends the hero up to it counts, nor one while he moves.
+  if (level().walks_up_to(*this) || hero().moving() || --cast_.taps_left > 0) return;
   stage().burst(presets().boss, pos, 1);
   start(timer::cast_tick, first_ring_delay);
   cast_.taps_left = dice().integer(1, most_taps_to_charge);
