@@ -57,12 +57,12 @@ void effect_hero::on_step() {
 
 // Only older icons are in the way, so that the corners fill in order and no two icons trade places.
 void effect_hero::on_end_step() {
+  depth = -pos.y - 50;
   if (!obj) return;
   for (const vec2 corner : corners) {
     pos = obj->pos + corner;
     if (stage().at_point<effect_hero>(pos) == this) break;
   }
-  depth = -obj->pos.y - 50;
 }
 
 void effect_hero::on_animation_end() {

@@ -188,13 +188,14 @@ void enemy::resume_exchange() {
   hero().stop = false;
 }
 
-void enemy::fall() {
+bool enemy::fall() {
   if (special == sp_mirror) {
     mirror_hero();
-  } else {
-    dead = true;
-    start(timer::fade, fade_interval);
+    return false;
   }
+  dead = true;
+  start(timer::fade, fade_interval);
+  return true;
 }
 
 void enemy::mirror_hero() {
