@@ -114,6 +114,8 @@ class maze_ctrl final : public level_entity {
   bool goal_reached() const;
   void win_challenge();
   void bring_prize();
+  /// Until the goal that it races is reached.
+  bool counting_down() const;
   void run_countdown();
   void carry_hero_out();
 
