@@ -42,6 +42,8 @@ void effect_hero::on_create() {
   if (row.sounds) play(sound::negativ);
 }
 
+// It goes at once with a monster that leaves without dying, banished or carried off, rather than hang over
+// a tile where nothing stands.
 bool effect_hero::lapsed() const {
   if (!obj || obj->hp <= 0 || level().enemycol <= 0) return true;
   return (status == e_poison && obj->frame == kind_venomous) || (status == e_strah && !obj->has(e_strah));

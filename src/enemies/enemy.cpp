@@ -291,7 +291,7 @@ void enemy::fade() {
 }
 
 void enemy::on_step() {
-  if (hp <= 0 && !dead) fall();
+  if (hp <= 0 && !dead && !fall()) return;
   mark_minimap();
   approach(flash, 0, 0.01);
   if (running(timer::sparks)) stage().burst(presets().smash1, pos + vec2{20, -20}, 10);

@@ -78,6 +78,8 @@ void maze_ctrl::win_challenge() {
   prize_due_ = !row_of(stage().challenge()).prize.locked;
 }
 
+// A hero boxed in on all four sides gets his prize as soon as one side frees up, and not never. Like every
+// chest it stands on a tile's centre, even while a strike has nudged him off his own.
 void maze_ctrl::bring_prize() {
   const std::optional<vec2> spot = free_tile_beside_hero();
   if (!spot) return;
