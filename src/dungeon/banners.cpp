@@ -101,6 +101,8 @@ void defeat_banner::on_end_step() {
 
 ques_failed::ques_failed() : defeat_banner(sprite::ques_failed) {}
 
+// He leaves with all that he came in with, the quick slots and the worn items too, so that nothing he moved
+// between his bag and his body meanwhile is lost or doubled, and his bonuses match what he wears.
 void ques_failed::end_scene() {
   static_cast<hero_state&>(global()) = level_of(stage()).snapshot.value();
   stage().leave_challenge();

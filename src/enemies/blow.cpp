@@ -75,7 +75,7 @@ class blow {
                    : rounded((dice_.integer(toll.draw.least, toll.draw.most) + global_.dunge) / 2.0);
     pain = after_wards(global_, pain, toll.guard);
     pain -= percent(pain, global_.resistance() * 2);
-    hero_.hurt(std::max(pain, 1), toll.colours);
+    hero_.hurt(std::max(pain, traits_.least_ailment), toll.colours);
   }
 
   void roll_damage() {

@@ -42,6 +42,8 @@ void effect_hero::on_create() {
   if (row.sounds) play(sound::negativ);
 }
 
+// It goes at once with a monster that leaves without dying, banished or carried off, rather than hang over
+// a tile where nothing stands.
 bool effect_hero::lapsed() const {
   if (!obj || obj->hp <= 0 || level().enemycol <= 0) return true;
   return (status == e_poison && obj->frame == kind_venomous) || (status == e_strah && !obj->has(e_strah));
@@ -57,12 +59,12 @@ void effect_hero::on_step() {
 
 // Only older icons are in the way, so that the corners fill in order and no two icons trade places.
 void effect_hero::on_end_step() {
+  depth = -pos.y - 50;
   if (!obj) return;
   for (const vec2 corner : corners) {
     pos = obj->pos + corner;
     if (stage().at_point<effect_hero>(pos) == this) break;
   }
-  depth = -obj->pos.y - 50;
 }
 
 void effect_hero::on_animation_end() {

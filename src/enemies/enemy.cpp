@@ -190,13 +190,14 @@ void enemy::resume_exchange() {
   hero().stop = false;
 }
 
-void enemy::fall() {
+bool enemy::fall() {
   if (special == sp_mirror) {
     mirror_hero();
-  } else {
-    dead = true;
-    start(timer::fade, fade_interval);
+    return false;
   }
+  dead = true;
+  start(timer::fade, fade_interval);
+  return true;
 }
 
 void enemy::mirror_hero() {
@@ -241,9 +242,8 @@ void enemy::notice_tap() {
 }
 
 void enemy::charge_cast() {
-  // Neither the tap that sends the hero up to it counts, nor one during the warrior's charge.
-  const bool approached = hero().spell == no_spell && bounds().contains(pointer());
-  if (approached || hero().speed() != 0 || --cast_.taps_left > 0) return;
+  // Neither the tap that sends the hero up to it counts, nor one while he moves.
+  if (level().walks_up_to(*this) || hero().moving() || --cast_.taps_left > 0) return;
   stage().burst(presets().boss, pos, 1);
   start(timer::cast_tick, first_ring_delay);
   cast_.taps_left = dice().integer(1, most_taps_to_charge);
@@ -294,7 +294,7 @@ void enemy::fade() {
 }
 
 void enemy::on_step() {
-  if (hp <= 0 && !dead) fall();
+  if (hp <= 0 && !dead && !fall()) return;
   mark_minimap();
   approach(flash, 0, 0.01);
   if (running(timer::sparks)) stage().burst(presets().smash1, pos + vec2{20, -20}, 10);

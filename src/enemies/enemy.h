@@ -100,7 +100,8 @@ class enemy final : public blocker, public enemy_values {
   void on_destroy() override;
 
   void resume_exchange();
-  void fall();
+  /// Starts to die, and true; false if it makes the mirror turn instead, which takes the rest of its step.
+  bool fall();
   void mirror_hero();
   void fade();
   void nudge(vec2 way);

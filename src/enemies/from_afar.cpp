@@ -50,7 +50,8 @@ constexpr std::array<cast_row, boss_kinds> casts{{
     {rider::affliction, effect_fire, 4},
 }};
 
-/// True if a monster has appeared. None does in a level that is over.
+/// True if a monster has appeared. None does in a level that is over. A boss's summons count among the
+/// monsters left in a challenge too, so that one to be won by killing them all is not won while one stands.
 bool summon_beside_hero(game_world& stage) {
   const maze_ctrl& level = level_of(stage);
   const auto place = level.free_tile_beside_hero();

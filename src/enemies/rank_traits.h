@@ -31,6 +31,7 @@ struct rank_traits {
   bool duels = false;
   bool bleeds = false;          ///< Either side's bleeding plays a part.
   bool heavy_ailments = false;  ///< His poison and burns hurt by his energy, and not by the depth.
+  int least_ailment = 1;        ///< What a tick of them costs him at the least, once his wards have cut it.
   bool holds_hero = false;      ///< No tap walks him until it has replied.
   int drain_share = 0;          ///< Of its health, for a draining item.
   int lightning_odds = 0;       ///< A lightning item works once in this many.
@@ -68,6 +69,8 @@ inline constexpr rank_traits boss_traits{
     .disguise = {&sprite::boss, &sprite::enemy1_flash, &sprite::enemy1_ice},
     .disguise_frame = 23,
     .heavy_ailments = true,
+    // A boss's ticks may be warded off entirely; one cut below nothing costs nothing and never heals.
+    .least_ailment = 0,
     .drain_share = 10,
     .lightning_odds = 1,
     .krit = {krit_word.en, krit_word.en},

@@ -74,7 +74,7 @@ class strike {
   void fester(const festering& wound) {
     if (!foe_.has(wound.status)) return;
     const int pain = dice_.integer(wound.draw.least, wound.draw.most) + global_.dunge;
-    foe_.hurt(std::max(rounded(pain - pain * foe_.re / 100.0), 1), wound.colours);
+    foe_.hurt(std::max(rounded(pain - exact_percent(pain, foe_.re)), 1), wound.colours);
   }
 
   void land() {

@@ -75,6 +75,8 @@ class player final : public level_entity {
   /// Neither hidden nor fading, so that ranged abilities find him.
   bool in_plain_sight() const { return look.alpha == 1; }
   void hide() { look.alpha = 0.5; }
+  /// Walking along a path, or flying in the warrior's charge. A path leaves his speed at 0.
+  bool moving() const { return following() || speed() != 0; }
   void reveal() { look.alpha = 1; }
 
   /// One that follows another takes over what is left of its time. A new level also refills him.

@@ -87,6 +87,8 @@ void player::look_glad() { show_mood(stage(), mood_glad); }
 
 void player::look_hurt() { show_mood(stage(), mood_hurt); }
 
+// A new level always refills him and says so, also while another effect still plays out its time: a level
+// gained in a fight's flurry must not pass unseen and unpaid.
 void player::show(hero_effect fx) {
   fx_ = fx;
   if (fx == fx_levelup) level_gained_ = true;
@@ -124,6 +126,7 @@ void player::stir_aura() {
 
 void player::on_draw(canvas& out) const {
   if (global().hp <= 0) return draw_stricken(out, dead_offset, sprite::enemy1_dead);
+  // The weakened look is a picture of the hero himself; a body that he plays while weakened keeps its own.
   if (prev != 0 && in_own_body()) return out.sprite(*picture, frame + weakened_offset, pos, look);
 
   const class_look& own = look_of(global().char_);

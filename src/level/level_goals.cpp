@@ -47,7 +47,12 @@ void maze_ctrl::on_step() {
 
 void maze_ctrl::watch_challenge() {
   if (outcome_ == challenge_outcome::open && goal_reached()) win_challenge();
-  if (under(challenge_twist::countdown)) run_countdown();
+  if (counting_down()) run_countdown();
+}
+
+// A challenge lost another way, as by the hero's death, keeps it running and shown under the failed screen.
+bool maze_ctrl::counting_down() const {
+  return twist_ == challenge_twist::countdown && outcome_ != challenge_outcome::won && !goal_reached();
 }
 
 bool maze_ctrl::goal_reached() const {
@@ -73,6 +78,8 @@ void maze_ctrl::win_challenge() {
   prize_due_ = !row_of(stage().challenge()).prize.locked;
 }
 
+// A hero boxed in on all four sides gets his prize as soon as one side frees up, and not never. Like every
+// chest it stands on a tile's centre, even while a strike has nudged him off his own.
 void maze_ctrl::bring_prize() {
   const std::optional<vec2> spot = free_tile_beside_hero();
   if (!spot) return;
@@ -104,7 +111,7 @@ void maze_ctrl::carry_hero_out() {
 }
 
 void maze_ctrl::on_draw(canvas& out) const {
-  if (!under(challenge_twist::countdown) || time_ <= 0) return;
+  if (!counting_down() || time_ <= 0) return;
   out.in_view().shadowed_text(std::to_string(rounded(time_)), countdown_spot,
                               {.font = &font::font5, .alignment = align::centre}, ink::maroon);
 }

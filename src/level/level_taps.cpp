@@ -25,10 +25,15 @@ void maze_ctrl::on_press_anywhere() {
   if (!takes_walking_tap()) return;
 
   if (enemy* foe = stage().at_point<enemy>(pointer())) {
-    tap_monster(*foe);
+    if (walks_up_to(*foe)) set_off(path_grid::goal::may_be_blocked);
   } else {
     tap_floor();
   }
+}
+
+bool maze_ctrl::walks_up_to(const enemy& foe) const {
+  return hero().spell == no_spell && takes_walking_tap() && stage().at_point<enemy>(pointer()) == &foe &&
+         distance(hero().pos, foe.pos) > striking_distance;
 }
 
 bool maze_ctrl::takes_walking_tap() const {
@@ -48,11 +53,6 @@ void maze_ctrl::tap_floor() {
   hero().enstep = 0;
   hero().find = false;
   set_off(object != nullptr ? path_grid::goal::may_be_blocked : path_grid::goal::must_be_free);
-}
-
-void maze_ctrl::tap_monster(enemy& foe) {
-  if (distance(hero().pos, foe.pos) <= striking_distance) return;
-  set_off(path_grid::goal::may_be_blocked);
 }
 
 void maze_ctrl::set_off(path_grid::goal end) {

@@ -60,6 +60,9 @@ class maze_ctrl final : public level_entity {
   void stop_hero();
   /// Sets or restarts the timer that ends a hold and a fresh walk.
   void free_hero(int after_frames);
+  /// Whether the press under way is a walking tap on the monster from afar, which frees its cell for the
+  /// hero's way up to it, whether or not he sets off.
+  bool walks_up_to(const enemy& foe) const;
 
   /// Whether a wall stands on the point's tile, awake or not.
   bool wall_at(vec2 point) const { return walls[point]; }
@@ -104,7 +107,6 @@ class maze_ctrl final : public level_entity {
   // level_taps.cpp
   bool takes_walking_tap() const;
   void tap_floor();
-  void tap_monster(enemy& foe);
   void set_off(path_grid::goal end);
 
   // level_goals.cpp
@@ -112,6 +114,8 @@ class maze_ctrl final : public level_entity {
   bool goal_reached() const;
   void win_challenge();
   void bring_prize();
+  /// Until the goal that it races is reached.
+  bool counting_down() const;
   void run_countdown();
   void carry_hero_out();
 

@@ -102,8 +102,11 @@ void blood_charge::on_release_anywhere() {
     global().mana -= caster.spellcena;
     caster.spell = no_spell;
   } else {
+    // The lifted finger ends the charge whether or not the ball can fly: nothing else would stop the ebb,
+    // which would go on draining him through the fight, so what it took comes back.
     hp += drained_;
   }
+  // Never to 0: a wound taken during the charge may have left him below 1, and the ball is no death wish.
   hp = std::max(1, rounded(hp));
 }
 

@@ -198,6 +198,20 @@ TEST_F(blows, cost_an_ailing_hero_health_less_his_wards) {
   }
 }
 
+TEST_F(blows, cost_nothing_on_a_boss_for_a_tick_that_his_resistance_cuts_to_nothing_or_below) {
+  for (const bool boss : {false, true}) {
+    for (const int resistance : {50, 60}) {
+      SCOPED_TRACE(testing::Message() << "boss " << boss << ", resistance " << resistance);
+      fight({boss ? "@B" : "@m"});
+      global.re = resistance;
+      give_status(stage, effect_poison, 1);
+      hit(monster());
+      EXPECT_EQ(popups(), (std::vector<std::string>{boss ? "-0" : "-1", "-25"}));
+      EXPECT_EQ(wounds(), boss ? 0 : 1);
+    }
+  }
+}
+
 class duel : public blows {
  protected:
   void start_duel() {

@@ -174,6 +174,34 @@ TEST_F(bosses, count_no_tap_beside_them_under_a_window_or_of_a_walking_hero) {
   EXPECT_EQ(cast(), 1);
 }
 
+TEST_F(bosses, count_no_tap_while_the_hero_walks_however_long_ago_he_set_off) {
+  fight({"@#B", ".##", ".##", ".##", ".##", ".##", ".##"});
+  tap_tile(0, 6);
+  wait(30);
+  ASSERT_FALSE(ctrl().pth);
+  ASSERT_TRUE(hero().moving());
+  for (int taps = 0; taps < 3; ++taps) tap_tile(1, 1);
+  wait(40);
+  EXPECT_TRUE(hero().moving());
+  EXPECT_EQ(std::ranges::count(heard, "magic_vistrel2"), 0);
+}
+
+TEST_F(bosses, count_presses_on_themselves_that_send_nobody_up_to_them) {
+  const std::pair<std::string_view, std::function<void()>> holds[] = {
+      {"a new level", [this] { ctrl().start(maze_ctrl::timer::tap_lock, 100); }},
+      {"a held hero", [this] { hero().go = true; }},
+      {"a recoiling hero", [this] { stage.view().target = {}; }},
+  };
+  for (const auto& [hold, make] : holds) {
+    SCOPED_TRACE(hold);
+    fight({"@#B"});
+    make();
+    for (int taps = 0; taps < 3; ++taps) tap(monster());
+    wait(10);
+    EXPECT_EQ(wounds(), 5);
+  }
+}
+
 TEST_F(bosses, each_has_its_cast_and_opens_its_hatch) {
   const std::map<int, std::pair<const status_kind, int>> status_by_kind{
       {0, {effect_proklyat, 3}}, {2, {effect_poison, 3}},    {4, {effect_fire, 1}},  {6, {effect_slepota, 5}},

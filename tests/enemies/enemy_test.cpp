@@ -44,6 +44,25 @@ TEST_F(monsters, hold_four_statuses_each_at_a_corner_of_its_own) {
   EXPECT_FALSE(stage.exists<effect_hero>());
 }
 
+TEST_F(monsters, draw_each_status_icon_at_the_depth_of_its_own_corner) {
+  fight({"@.m"});
+  for (const enemy_status status : {e_poison, e_fire, e_nemota, e_blood}) monster().give(status);
+  wait(3);
+  for (const effect_hero& icon : stage.all<effect_hero>()) EXPECT_EQ(icon.depth, -icon.pos.y - 50);
+}
+
+TEST_F(monsters, make_the_mirror_turn_in_place_of_the_rest_of_their_step) {
+  fight({"@.m"});
+  monster().special = sp_mirror;
+  monster().flash = 0.5;
+  monster().hp = 0;
+  wait(1);
+  EXPECT_EQ(monster().special, sp_none);
+  EXPECT_EQ(monster().flash, 0.5);
+  wait(1);
+  EXPECT_LT(monster().flash, 0.5);
+}
+
 TEST_F(monsters, of_the_venomous_kind_suffer_their_poison_unseen) {
   fight({"@m"});
   monster().frame = kind_venomous;

@@ -189,6 +189,15 @@ TEST_F(strikes, hurt_a_monster_by_its_own_statuses) {
   EXPECT_EQ(monster().hp, health - 67);
 }
 
+TEST_F(strikes, take_a_monster_s_share_of_its_tick_as_every_percentage_is_taken) {
+  fight({"@m"});
+  monster().re = 50;
+  monster().give(e_poison);
+  strike_hero(monster());
+  // Of 7, the most of a draw on the first level, a hundredth times 50 lies a hair above 3.5.
+  EXPECT_THAT(popups(), ElementsAre("-3", "-40"));
+}
+
 TEST_F(strikes, a_blink_is_no_kill_keeps_the_key_and_avoids_the_hero_and_his_figure) {
   fight({".#.k.@"}, necromant);
   abilities_work();

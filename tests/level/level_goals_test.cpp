@@ -84,6 +84,18 @@ TEST_F(challenge_goals, the_countdown_stands_still_under_a_message_and_loses_whe
   EXPECT_EQ(wait_until([&] { return stage.exists<ques_failed>(); }, 9000), 8335);
 }
 
+TEST_F(challenge_goals, the_countdown_runs_on_under_the_failed_screen_of_a_hero_who_died) {
+  level({"@."}, challenge_treasure_search);
+  wait(80);  // So that it shows 49 from its 84th frame on.
+  global.hp = 0;
+  wait(1);
+  ASSERT_TRUE(stage.exists<ques_failed>());
+  EXPECT_THAT(texts(), Contains("50"));
+  wait(20);
+  ASSERT_TRUE(stage.exists<ques_failed>());
+  EXPECT_THAT(texts(), Contains("49"));
+}
+
 TEST_F(challenge_goals, the_countdown_runs_on_under_the_pause) {
   level({"@."}, challenge_jumpers);
   tap(slot::pause_zone.centre());
