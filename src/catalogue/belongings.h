@@ -63,7 +63,8 @@ struct saved_item_field {
   std::string_view section;
   std::string_view key;
   int index = 0;
-  int missing = -1;  ///< What a slot without the key reads as.
+  int missing = -1;  ///< What a slot without the key reads as, where it may lack it.
+  bool may_be_missing = false;
 };
 
 class belongings {
@@ -164,7 +165,8 @@ class belongings {
       visit(saved_item_field{keys.section, keys.frame, index}, stack.frame);
       visit(saved_item_field{keys.section, keys.type, index}, type);
       if (!keys.count.empty()) visit(saved_item_field{keys.section, keys.count, index}, stack.count);
-      visit(saved_item_field{keys.section, keys.sheet, index, 0}, stack.sheet);
+      // Slots written before the sheets were kept lack them.
+      visit(saved_item_field{keys.section, keys.sheet, index, 0, true}, stack.sheet);
       stack.type = static_cast<item_type>(type);
     }
   }

@@ -1,10 +1,52 @@
 #include "core/saved_fields.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/recipes.h"
 
 namespace mirefall {
+namespace {
+
+/// Sorted, each once.
+std::vector<int> distinct(std::vector<int> values) {
+  std::ranges::sort(values);
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  return values;
+}
+
+}  // namespace
+
+value_range valid::spell_price() {
+  static const std::vector<int> prices = [] {
+    std::vector<int> found{0};
+    for (int of = vor; of <= class_count; ++of) {
+      for (int number = 1; number <= spells_per_class; ++number) {
+        const spell_row& row = row_of(spell_of(static_cast<hero_class>(of), number));
+        for (int level = 1; level <= (row.levelled ? highest_spell_level : 1); ++level) {
+          found.push_back(row.cost_at(level));
+        }
+      }
+    }
+    return distinct(std::move(found));
+  }();
+  return {0, 1e4, prices};
+}
+
+value_range valid::item_power() {
+  static const std::vector<int> powers = [] {
+    std::vector<int> found{-1, spec_none};
+    for (const sheet_row& sheet : all_sheets()) {
+      for (int index = 0; index < sheet.items && slot_for(sheet.type) != ekip_none; ++index) {
+        if (const item_row* item = find_item(sheet.item(index))) found.push_back(item->special);
+      }
+    }
+    return distinct(std::move(found));
+  }();
+  return {-1, spec_silence, powers};
+}
 
 saved_field field_of(const saved_item_field& item) {
   const std::string_view key = item.key;
@@ -15,6 +57,7 @@ saved_field field_of(const saved_item_field& item) {
   constexpr std::array<std::array<std::string_view, 2>, 4> bag_members{
       {{"itm", "inv"}, {"itmtype", "invtype"}, {"itmcol", "invcol"}, {"itmspr", "invspr"}}};
   saved_field field{item.section, key, range, static_cast<double>(item.missing), item.index};
+  field.may_be_missing = item.may_be_missing;
   for (const auto& [bag_key, member] : bag_members) {
     if (key == bag_key) field.member = member;
   }

@@ -1,17 +1,27 @@
 // The one list of the numbers in each saved file. Reading, checking, writing and inspecting all walk it.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "core/global_controll.h"
+#include "core/spell_table.h"
 
 namespace mirefall {
 
 struct value_range {
   double low = 0;
   double high = 0;
+  /// Where not empty, the only values between the bounds that the game writes.
+  std::span<const int> only;
+
+  bool holds(double value) const {
+    return value >= low && value <= high && (only.empty() || std::ranges::find(only, value) != only.end());
+  }
 };
 
 struct saved_field {
@@ -23,6 +33,8 @@ struct saved_field {
   double missing = 0;       ///< What an options or progress file without the key reads as.
   int index = no_index;     ///< Follows the key in the file.
   std::string_view member;  ///< Its name for tools, where that is not the key.
+  /// A slot may lack it, as the slots written before the key existed do; it then reads `missing`.
+  bool may_be_missing = false;
 
   std::string full_key() const { return std::string(key) + (index == no_index ? "" : std::to_string(index)); }
 };
@@ -38,6 +50,28 @@ inline constexpr value_range experience{0, 1e15};
 inline constexpr value_range level{0, 1e4};
 inline constexpr value_range item_frame{-1, 39};
 inline constexpr value_range item_sheet{-1, 1e4};
+
+// Sets with holes. Each keeps the -1 of its range, which stands for "nothing there".
+/// A run's dungeon, or none. The map's 0 for a hero at a dungeon's first level never reaches a slot, which is
+/// written only once a run has named its dungeon.
+inline constexpr std::array<int, 4> run_dungeons{no_run, damned_rock, dark_forest, grim_castle};
+inline constexpr value_range dungeon_played{no_run, dungeon_count, run_dungeons};
+/// What a node adds, from 1 to 3, drawn for every node.
+inline constexpr std::array<int, 4> node_amounts{-1, 1, 2, 3};
+inline constexpr value_range node_amount{-1, 3, node_amounts};
+inline constexpr auto node_kinds = [] {
+  std::array<int, pro_skill10 + 1> kinds{-1};
+  for (int kind = pro_at; kind <= pro_skill10; ++kind) kinds.at(kind) = kind;
+  return kinds;
+}();
+inline constexpr value_range node_kind{-1, pro_skill10, node_kinds};
+/// A node has levels up to the highest, or none.
+inline constexpr std::array<int, 2> node_caps{-1, highest_spell_level};
+inline constexpr value_range node_cap{-1, highest_spell_level, node_caps};
+/// What a spell slot may cost: nothing when empty, else a spell's price at one of its levels.
+value_range spell_price();
+/// The power of what is worn in an equipment slot: one that some item has, or none.
+value_range item_power();
 }  // namespace valid
 
 // Each function calls `visit(saved_field, T& value)`, T being a number, a bool or an enumeration.
@@ -88,11 +122,21 @@ void visit_dungeons(exploits& done, const exploits_layout& layout, Visitor&& vis
   constexpr std::array state_keys{"dungeon1", "dungeon2", "dungeon3"};
   constexpr std::array kill_keys{"d1kill", "d2kill", "d3kill"};
   visit({layout.killer_section, "killer", valid::counter}, done.killer);
+  // Slots written before the dungeons' states and kill counts were kept in them lack these.
   for (int k = 0; k < dungeon_count; ++k) {
-    visit({"dungeon", state_keys[k], {0, dungeon_done}, layout.missing_dungeon[k]}, done.dungeon[k + 1]);
+    visit({.section = "dungeon",
+           .key = state_keys[k],
+           .valid = {0, dungeon_done},
+           .missing = layout.missing_dungeon[k],
+           .may_be_missing = true},
+          done.dungeon[k + 1]);
   }
   for (int k = 0; k < dungeon_count; ++k) {
-    visit({layout.kills_section, kill_keys[k], valid::counter}, done.kills[k + 1]);
+    visit({.section = layout.kills_section,
+           .key = kill_keys[k],
+           .valid = valid::counter,
+           .may_be_missing = true},
+          done.kills[k + 1]);
   }
 }
 
@@ -120,15 +164,15 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
   hero.items.visit_bag(item);
   for (int k = 1; spell_slot & slot : hero.spells) {
     visit({"spell", "sp", {-1, spells_per_class}, -1, k, "spell"}, slot.spell);
-    visit({"spell", "spcena", {0, 1e4}, -1, k, "spellcena"}, slot.spellcena);
+    visit({"spell", "spcena", valid::spell_price(), -1, k, "spellcena"}, slot.spellcena);
     visit({"spell", "spelllevel", {-2, 3}, -1, k++}, slot.spelllevel);
   }
   for (int k = 1; skill_node & node : hero.skills.nodes) {
-    visit({"prokachka", "pro", {-1, 3}, -1, k}, node.pro);
-    visit({"prokachka", "protype", {-1, pro_skill10}, -1, k}, node.protype);
+    visit({"prokachka", "pro", valid::node_amount, -1, k}, node.pro);
+    visit({"prokachka", "protype", valid::node_kind, -1, k}, node.protype);
     visit({"prokachka", "proopen", {-1, pro_learned}, -1, k}, node.proopen);
     visit({"prokachka", "prolevel", {-1, 3}, -1, k}, node.prolevel);
-    visit({"prokachka", "prolevelmax", {-1, 3}, -1, k++}, node.prolevelmax);
+    visit({"prokachka", "prolevelmax", valid::node_cap, -1, k++}, node.prolevelmax);
   }
   hero.items.visit_slots(item);
 
@@ -151,7 +195,7 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
   characteristic("re", hero.re, valid::stat);
   characteristic("rep", sums.rep, valid::stat);
   for (int k = 1; item_special & power : hero.items.spec) {
-    visit({"special", "spec", {-1, spec_silence}, -1, k++}, power);
+    visit({"special", "spec", valid::item_power(), -1, k++}, power);
   }
   for (int k = 1; chall_state & state : hero.chall)
     visit({"challenge", "chall", {-1, chall_done}, -1, k++}, state);
@@ -167,8 +211,19 @@ void visit_slot(hero_record& hero, Visitor&& visit) {
 
   visit({"progress", "dunge", {1, levels_per_dungeon}, 1}, hero.dunge);
   visit_dungeons(hero, exploits_in_slot, visit);
-  visit({"dungeon", "dungeongame", {no_run, dungeon_count}, no_run}, hero.dungeongame);
-  visit({"difficulty", "dif", {easy, hard}, medium, saved_field::no_index, "difficulty"}, hero.difficulty);
+  visit({.section = "dungeon",
+         .key = "dungeongame",
+         .valid = valid::dungeon_played,
+         .missing = no_run,
+         .may_be_missing = true},
+        hero.dungeongame);
+  visit({.section = "difficulty",
+         .key = "dif",
+         .valid = {easy, hard},
+         .missing = medium,
+         .member = "difficulty",
+         .may_be_missing = true},
+        hero.difficulty);
   visit_quests(hero, exploits_in_slot, visit);
 }
 

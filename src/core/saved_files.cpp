@@ -15,7 +15,8 @@ constexpr std::string_view temporary_name = "anif316svw6w.zjtp";
 /// How a file treats a key that it lacks, or holds out of its place.
 enum class reading {
   with_defaults,  ///< Reads the default: the options and the progress.
-  whole,          ///< Is damaged: a slot holds every key it was written with, each once, in its own section.
+  whole,          ///< Is damaged: a slot holds every key it was written with, each once, in its own section,
+                  ///< but for the few that older slots lack.
 };
 
 /// One file in memory, between its reading and its writing.
@@ -38,10 +39,10 @@ class open_file {
   template <class T>
   void read(const saved_field& field, T& value) {
     const std::string key = field.full_key();
-    if (rule_ == reading::whole && !in_its_place(field.section, key)) damaged_ = true;
+    if (rule_ == reading::whole && !in_its_place(field, key)) damaged_ = true;
     double stored = text_.get(field.section, key, field.missing);
     const bool whole_if_need_be = std::is_floating_point_v<T> || stored == std::floor(stored);
-    if (stored < field.valid.low || stored > field.valid.high || !whole_if_need_be) {
+    if (!field.valid.holds(stored) || !whole_if_need_be) {
       damaged_ = true;
       stored = field.missing;
       text_.set(field.section, key, stored);
@@ -69,10 +70,11 @@ class open_file {
     return name_ == saved_files::options_name ? bytes : saved_files::crypt(std::move(bytes));
   }
 
-  /// In its own section and in no other.
-  bool in_its_place(std::string_view section, std::string_view key) const {
+  /// In its own section and in no other, or, for a key that older slots lack, in none.
+  bool in_its_place(const saved_field& field, std::string_view key) const {
     const auto holds_it = [&](std::string_view name) { return text_.find(name, key).has_value(); };
-    return holds_it(section) && std::ranges::count_if(sections_, holds_it) == 1;
+    const auto holders = std::ranges::count_if(sections_, holds_it);
+    return holders == 0 ? field.may_be_missing : holders == 1 && holds_it(field.section);
   }
 
   storage& files_;

@@ -1,8 +1,10 @@
 // The options file, the progress file and the six save slots. Guarantees:
 //  - a read writes nothing, and a write leaves either the old file or the new one, whole;
-//  - no value out of range ever reaches the game;
-//  - a slot is whole or absent: every key that the game writes stands once, in its own section and in range,
-//    and its bonus sums and item powers are what it wears (unless its sheets await their repair);
+//  - no value that the game never writes ever reaches it;
+//  - a slot is whole or absent: every key that the game writes stands once, in its own section, with a value
+//    that the game writes, and its bonus sums and item powers are what it wears (unless its sheets await
+//    their repair). Only the keys that slots from before them lack may be missing: the sheets, the dungeons'
+//    states and kill counts, the dungeon played and the difficulty, which then read their defaults;
 //  - options and progress read a missing key as its default;
 //  - a damaged file is kept as `<name>.bad` before it is overwritten or deleted;
 //  - a slot holds a living hero with his base values, and no hero lowers the shared progress.

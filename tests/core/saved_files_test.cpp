@@ -143,7 +143,7 @@ TEST_F(saves, a_write_that_fails_keeps_the_old_files_and_play_goes_on) {
 
 TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
   global.items.wear(place::bag(3));  // A magic wand, which grants 1 AT.
-  const std::vector<std::pair<std::string_view, std::function<void()>>> damages{
+  std::vector<std::pair<std::string, std::function<void()>>> damages{
       {"garbage", [&] { files.files[slot] = "\x01\x02garbage"; }},
       {"no health", [&] { alter(slot, "characteristics", "hp", 0); }},
       {"too deep", [&] { alter(slot, "progress", "dunge", 26); }},
@@ -185,7 +185,28 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
            lines.erase(line_of(lines, "spelllevel2="), line_of(lines, "[characteristics]"));
          });
        }},
+      {"a key that older slots lack, in another section",
+       [&] {
+         remove_line("d3kill=");
+         insert_before("gold=", "d3kill=0");
+       }},
+      {"the map's dungeon 0", [&] { alter(slot, "dungeon", "dungeongame", no_dungeon); }},
+      {"a node that adds nothing", [&] { alter(slot, "prokachka", "pro5", 0); }},
+      {"a node of kind 0", [&] { alter(slot, "prokachka", "protype5", 0); }},
+      {"a cost that no spell has", [&] { alter(slot, "spell", "spcena1", 11); }},
+      {"a cost at the old bound", [&] { alter(slot, "spell", "spcena1", 1e4); }},
   };
+  for (const int cap : {0, 1, 2}) {
+    damages.emplace_back("a node capped at " + std::to_string(cap),
+                         [&, cap] { alter(slot, "prokachka", "prolevelmax5", cap); });
+  }
+  // The sums are not judged while the sheets await their repair, so only the power's own values stand guard.
+  for (const int power : {5, 9, 16, 18, 19, 20, 21}) {
+    damages.emplace_back("a power that no item has: " + std::to_string(power), [&, power] {
+      alter(slot, "inventory_ekip", "invespr" + std::to_string(ekip_weapon), sheet::weapon - 2);
+      alter(slot, "special", "spec" + std::to_string(ekip_weapon), power);
+    });
+  }
   for (bool overwrite = false; const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
     files.files.clear();
@@ -196,6 +217,52 @@ TEST_F(saves, a_damaged_slot_counts_as_absent_and_is_kept_aside) {
     EXPECT_FALSE(stage.saves.read_slot(mag));
     (overwrite = !overwrite) ? stage.saves.write_slot() : stage.saves.delete_slot(mag);
     EXPECT_EQ(files.files[slot + ".bad"], damaged);
+  }
+}
+
+TEST_F(saves, a_slot_from_before_a_later_key_reads_its_default_and_every_other_key_stays_required) {
+  global.items.wear(place::bag(3));
+  global.items.move_to_quick_slot(place::bag(1), 1);
+  global.level = 9;
+  global.dungeon = {dungeon_done, dungeon_closed, dungeon_open};
+  global.kills = {5, 6, 7};
+  global.dungeongame = dark_forest;
+  global.difficulty = hard;
+  stage.saves.write_slot();
+  const settings_text written = text_of(slot);
+  struct later_key {
+    std::string_view section;
+    std::string key;
+    std::optional<double> fallback;  ///< None for a key that every slot holds.
+  };
+  const std::vector<later_key> keys{
+      {"inventory", "itmspr2", 0},
+      {"inventory_set", "invsetspr1", 0},
+      {"inventory_ekip", "invespr" + std::to_string(ekip_weapon), 0},
+      {"dungeon", "dungeon1", dungeon_closed},
+      {"dungeon", "dungeon2", dungeon_open},
+      {"dungeon", "dungeon3", dungeon_closed},
+      {"dungeon", "d1kill", 0},
+      {"dungeon", "d2kill", 0},
+      {"dungeon", "d3kill", 0},
+      {"dungeon", "dungeongame", no_run},
+      {"difficulty", "dif", medium},
+      {"characteristics", "maxhp", std::nullopt},
+  };
+  for (const auto& [section, key, fallback] : keys) {
+    SCOPED_TRACE(key);
+    files.files.clear();
+    stage.saves.write_slot();
+    remove_line(key + "=");
+    const std::optional<hero_record> read = stage.saves.read_slot(mag);
+    EXPECT_EQ(read.has_value(), fallback.has_value());
+    if (!read || !fallback) continue;
+    memory_storage again;
+    save_hero(again, *read);
+    settings_text expected = written;
+    expected.set(section, key, *fallback);
+    EXPECT_EQ(settings_text(saved_files::crypt(again.files[slot])).text(), expected.text());
+    EXPECT_EQ(read->level, 9);
   }
 }
 

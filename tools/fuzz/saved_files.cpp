@@ -109,6 +109,9 @@ void run(game& played, int frames) {
 void play_a_little(game& played) {
   played.go_to(scene::map);
   run(played, 2);
+  // Only the dungeon panel leads from the map into a level, and it names the dungeon played, where the map
+  // holds 0 for a hero at a first level.
+  played.global.dungeongame = played.global.dg = played.global.setting();
   played.go_to(scene::mazeroom);
   run(played, frames_per_second);
   for (const auto open : {&game::open_bag, &game::open_skills}) {
