@@ -1,6 +1,6 @@
 // Windows and the one overlay that they share. However they are stacked, and in whatever order they close:
-//  - the overlay lies just behind the frontmost, and only the frontmost with controls hears the finger,
-//    unless the windows in front of it let the finger through to it;
+//  - the overlay lies just behind the frontmost, and only the frontmost with controls hears the finger, or
+//    one that each window in front of it lets the finger through to (the guide's page, to a challenge offer);
 //  - the overlay goes with the last of them, and a hero whom any of them held is freed.
 #pragma once
 
