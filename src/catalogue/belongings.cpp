@@ -107,6 +107,7 @@ bool belongings::all_fit(int shift) const {
          std::ranges::all_of(ekip_, fits);
 }
 
+// Where no shift makes every place fit, the sheets stay as they were, as such a shift would mend nothing.
 void belongings::repair() {
   for (int shift = 0; shift <= longest_repair_shift; ++shift) {
     if (!all_fit(shift)) continue;

@@ -31,7 +31,7 @@ window::window(int overlay_depth, hero_hold hold) : hold_(hold) {
 }
 
 bool window::in_front() const {
-  const auto listens = [](const window& open) { return open.takes_finger(); };
+  const auto listens = [this](const window& open) { return open.keeps_finger_from(*this); };
   return !stage().touch_spent() && front_window(stage(), listens) == this;
 }
 

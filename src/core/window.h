@@ -1,5 +1,6 @@
 // Windows and the one overlay that they share. However they are stacked, and in whatever order they close:
-//  - the overlay lies just behind the frontmost, and only the frontmost with controls hears the finger;
+//  - the overlay lies just behind the frontmost, and only the frontmost with controls hears the finger, or
+//    one that each window in front of it lets the finger through to (the guide's page, to a challenge offer);
 //  - the overlay goes with the last of them, and a hero whom any of them held is freed.
 #pragma once
 
@@ -23,8 +24,8 @@ class window : public game_entity {
   /// `overlay_depth` is one of the windows' depths in `layer`.
   window(int overlay_depth, hero_hold hold);
 
-  /// False for a mere show, which lets the finger through to the window behind it.
-  virtual bool takes_finger() const { return true; }
+  /// Whether, standing in front of `behind`, it keeps the finger from it. A mere show keeps it from none.
+  virtual bool keeps_finger_from(const window& /*behind*/) const { return true; }
 
   virtual void on_open() {}
   virtual void on_close() {}

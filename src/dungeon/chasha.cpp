@@ -50,7 +50,8 @@ void chasha::on_step() {
   }
 }
 
-// The empty picture comes down over the full one, and so the drink sinks.
+// While it drains it still shows its drink, under the empty picture that comes down over it, so that the
+// drink is seen to sink: drawn empty at once, it would show nothing of the drain.
 void chasha::on_draw(canvas& out) const {
   out.sprite(*picture, draining() ? drink_ : frame, pos);
   out.sprite_part(*picture, chasha_empty, rect::sized({}, picture->width, pusto_), pos - picture->origin);

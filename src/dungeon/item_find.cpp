@@ -129,6 +129,8 @@ void bag_find::store() {
     return add_to_collection();
   }
   lie_down();
+  // Asked only when the hero himself could answer, with the bag that YES opens: not of a borrowed body, nor
+  // over another window or the doors. The pickup lies, and asks again when tapped.
   if (hero_may_rummage()) message::ask(stage(), bag_is_full, &game_world::open_bag);
 }
 

@@ -1,7 +1,5 @@
 #include "dungeon/lovushka.h"
 
-#include <algorithm>
-
 #include "hero/feedback.h"
 #include "hero/player.h"
 #include "hero/status.h"
@@ -22,7 +20,7 @@ constexpr one_based<trap_row, dungeon_count> traps{{{
     {&sprite::lovushka2, effect_blood, 4},
 }}};
 
-/// The hero dodges unless a roll up to this beats a roll up to his agility.
+/// The hero dodges unless a roll up to this beats a roll between 0 and his agility, which may lie below 0.
 constexpr int trap_quickness = 20;
 constexpr int least_damage = 3;
 constexpr int most_damage = 6;
@@ -64,7 +62,7 @@ void lovushka::spring() {
 }
 
 bool lovushka::dodged() const {
-  const int nimbleness = dice().integer(0, std::max(global().agility(), 0.0));
+  const int nimbleness = dice().integer(0, global().agility());
   return nimbleness >= dice().integer(0, trap_quickness) || global().knows(vor_traps_detection);
 }
 

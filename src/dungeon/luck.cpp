@@ -32,6 +32,8 @@ bool luck::usable() const { return frame == luck_open && !level().grid.blocked(p
 
 void luck::use() { start(timer::first_own, question_delay); }
 
+// Asked of the hero in his own body only: a body taken over during the delay is not put on the hatch to leave
+// in another's shape, and the hero may use it again once he is back.
 void luck::on_own_timer() {
   if (!hero().in_own_body()) return;
   hero().put_at(pos);

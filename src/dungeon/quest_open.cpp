@@ -17,13 +17,18 @@ constexpr double extra_width = 40;
 
 enum reward_icon { icon_coin = 1, icon_point = 2 };
 
+/// A space after the colon of the level gate, in `font2`. Measured with our font, in which a row of spaces
+/// would leave the word far off the colon in Russian.
+constexpr bilingual<std::array<double, 2>> offer_verdict_indent{{124, 133}, {105, 114}};
+
 constexpr challenge_layout offer_layout{.portrait = {-128, 18},
                                         .description = {-80, -82},
                                         .reward_caption = {{-80, 18}, {-80, -2}},
                                         .potions = {{{58, 18}, {88, 18}, {73, 18}}},
                                         .extra = {132, 18},
-                                        .extra_amount = {123, 34},
-                                        .level_gate = {-126, 68}};
+                                        .extra_amount = {125, 5},
+                                        .level_gate = {-126, 68},
+                                        .verdict_indent = offer_verdict_indent};
 
 /// As if printed on the parchment, `width` pixels wide.
 void print_picture(canvas& out, const sprite_sheet& sheet, int frame, vec2 at, double width) {
@@ -52,11 +57,15 @@ void draw_level_gate(canvas& out, const challenge_layout& layout, int level, boo
                           "Ваш уровень должен#быть больше "};
   out.text(std::string(demand[lang]) + std::to_string(level) + ":", at, print);
 
+  const phrase verdict = passed ? phrase{"YES", "ДА"} : phrase{"NO", "НЕТ"};
+  const text_style look{.font = print.font, .fill = passed ? ink::green : ink::red};
+  if (layout.verdict_indent) {
+    const double indent = (*layout.verdict_indent)[lang].at(level < 10 ? 0 : 1);
+    return out.text("#" + std::string(verdict[lang]), at + vec2{indent, 0}, look);
+  }
   // Spaces carry the verdict past the colon of the second line.
   const bilingual<std::size_t> indent{layout.verdict_gives_way && level >= 10 ? 27U : 26U, 25};
-  const phrase verdict = passed ? phrase{"YES", "ДА"} : phrase{"NO", "НЕТ"};
-  out.text("#" + std::string(indent[lang], ' ') + std::string(verdict[lang]), at + vec2{36, 0},
-           {.font = print.font, .fill = passed ? ink::green : ink::red});
+  out.text("#" + std::string(indent[lang], ' ') + std::string(verdict[lang]), at + vec2{36, 0}, look);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/button.h"
 #include "core/window.h"
@@ -19,6 +20,9 @@ struct challenge_layout {
   vec2 extra;                   ///< The coin or the skill point.
   vec2 extra_amount;
   vec2 level_gate;
+  /// Where the verdict begins on the gate's second line, measured from the gate for a level of one digit and
+  /// of two. Without it, spaces carry the verdict past the colon, from 36 px right of the gate.
+  std::optional<bilingual<std::array<double, 2>>> verdict_indent;
   bool verdict_gives_way = false;  ///< By one space, to a level of two digits; in English only.
 };
 

@@ -22,7 +22,7 @@ class achiv_sunduk final : public window {
     enum { scroll_unrolls, chest_opens, medal_sinks, medal_rests, fade_out, end };
   };
 
-  bool takes_finger() const override { return false; }
+  bool keeps_finger_from(const window& /*behind*/) const override { return false; }
   void on_open() override;
   void on_close() override;
   void on_timer(int timer) override;

@@ -1,6 +1,7 @@
 #include "meta/guid.h"
 
 #include "core/arithmetic.h"
+#include "dungeon/quest_open.h"
 #include "media/fonts.h"
 #include "media/inks.h"
 
@@ -21,6 +22,10 @@ bool guid::show(game_world& stage, guide_chain chain) {
 }
 
 bool guid::arrived() const { return pos == resting_place; }
+
+bool guid::keeps_finger_from(const window& behind) const {
+  return dynamic_cast<const quest_open*>(&behind) == nullptr;
+}
 
 void guid::on_open() { picture = &sprite::guid; }
 

@@ -28,6 +28,8 @@ class guid final : public window {
     enum { next };
   };
 
+  /// A challenge offer under her page answers all the same, as none of its taps waits for her.
+  bool keeps_finger_from(const window& behind) const override;
   void on_open() override;
   void on_press_at(vec2 point) override;
   void on_timer(int timer) override;

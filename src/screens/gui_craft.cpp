@@ -30,6 +30,7 @@ const sprite_sheet& sheet_of(item_id item) { return *find_sheet(item.sheet)->spr
 
 }  // namespace
 
+// Rounded down: the count says how many he can make, and 8 of each at 5 a potion make one, not two.
 int gui_craft::affordable(int row) const {
   const belongings& items = global().items;
   return std::min(items.count_of(recipe_in(row).first), items.count_of(recipe_in(row).second)) / cena();

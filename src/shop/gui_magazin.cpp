@@ -55,7 +55,8 @@ void gui_magazin::on_step() {
   }
 }
 
-// SELL answers even before the window has grown to hold it.
+// SELL answers even before the window has grown to hold it. Like every other button it waits while a box or
+// a popup stands in front of the window, as one window at a time hears the finger.
 void gui_magazin::on_press_anywhere() {
   if (!in_front() || stage().is_open(panel::achievement)) return;
   if (!clicked(stage(), sell_zone, pointer() - pos)) return;

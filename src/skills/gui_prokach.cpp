@@ -59,7 +59,8 @@ void gui_prokach::on_press_at(vec2 point) {
     if (distance(point, page_button_centre(button)) < page_button_radius) page_ = page_of_button(button);
   }
 
-  // The point must go to the node that was confirmed, so the selection waits. A mage waits with everything.
+  // During a learn a node tap waits, for every class, so that the point goes to the node that was confirmed.
+  // A mage waits with everything.
   if (!learning()) {
     select_at(point);
   } else if (global().char_ == mag) {

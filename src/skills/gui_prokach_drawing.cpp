@@ -87,6 +87,7 @@ void gui_prokach::on_draw(canvas& out) const {
   draw_page_buttons(board);
   if (selected_ && info_open_) draw_info(board, *selected_);
   draw_hero(board);
+  // A node selected on another page shows no learn, rather than one outside the grid.
   if (selected_ && shows(*selected_) && animation_.playing()) draw_animation(board, *selected_);
 }
 
@@ -140,6 +141,8 @@ void gui_prokach::draw_info(canvas& out, node_place place) const {
     draw_description(out, stat_rows[node.protype].title[lang()], stat_rows[node.protype].text[lang()]);
   }
 
+  // A node selected on another page keeps its text but gets no cell: at its column's offset the cell would
+  // stand outside the grid, over the frame or the characteristics.
   if (!shows(place)) return;
   out.sprite(sprite::gui_inv_cell, 0, centre_of(place) - sprite::gui_inv_cell.box().centre());
   if (node.proopen == pro_learned) draw_cell(out, cell_overlay, centre_of(place));

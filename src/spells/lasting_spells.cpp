@@ -67,6 +67,8 @@ void effect_port::on_step() {
 }
 
 void effect_port::on_timer(int /*timer*/) {
+  // A tile that a monster or a thing has taken meanwhile keeps the hero where he was: put there, he would
+  // stand inside it.
   if (level().free_tile(destination_)) hero().move_to(destination_);
   hero().reveal();
   destroy();

@@ -1,6 +1,7 @@
 #include "spells/missiles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/arithmetic.h"
 #include "enemies/enemy.h"
@@ -76,23 +77,24 @@ void effect_noji::on_create() {
 
   picture = &sprite::effect_noji;
   const double size = jitter().real(0.5, 0.6);
-  look = {.scale = {size, size}, .angle = jitter().real(0, 360), .alpha = 0.8};
-  start(timer::spins, dagger_spin_delay);
+  look = {.scale = {size, size}, .angle = static_cast<double>(jitter().integer(0, 360)), .alpha = 0.8};
+  start(timer::phase, dagger_spin_delay);
 }
 
-void effect_noji::on_timer(int which) {
-  if (which == timer::ends) destroy();
+// One timer: a hit restarts it for the follow-through, so a dagger that strikes early never spins.
+void effect_noji::on_timer(int /*timer*/) {
+  if (struck_) return destroy();
   spinning_ = true;
 }
 
 void effect_noji::on_step() {
   if (spinning_) look.angle += dagger_spin;
-  if (running(timer::ends)) stage().burst(presets().smash1, pos, 10);
+  if (struck_) stage().burst(presets().smash1, pos, 10);
 }
 
 void effect_noji::strike(enemy& foe) {
-  if (running(timer::ends)) return;
-  start(timer::ends, dagger_follow_through);
+  if (std::exchange(struck_, true)) return;
+  start(timer::phase, dagger_follow_through);
   foe.hurt(foe.resisted(uron_));
   maybe_inflict(foe, e_blood);
   provoke(foe);

@@ -45,7 +45,7 @@ class effect_noji final : public missile {
 
  private:
   struct timer {
-    enum { spins, ends };
+    enum { phase };  ///< Ends its first 5 frames, or the 10 after its hit.
   };
 
   void on_create() override;
@@ -56,6 +56,7 @@ class effect_noji final : public missile {
 
   int uron_ = 0;
   bool spinning_ = false;
+  bool struck_ = false;  ///< It flies on through, and strikes nothing more.
 };
 
 enum class ball_kind { fire, frost, blood };

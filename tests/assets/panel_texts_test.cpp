@@ -288,6 +288,50 @@ std::vector<panel_case> all_panels() {
 INSTANTIATE_TEST_SUITE_P(all, panel_texts, testing::ValuesIn(all_panels()),
                          testing::PrintToStringParamName());
 
+class challenge_details : public game_test {
+ protected:
+  challenge_details() { new_hero(voin); }
+
+  /// The texts of the level gate and of its verdict, which follows it.
+  std::pair<text_command, text_command> gate_and_verdict() {
+    std::vector<text_command> written;
+    for (const draw_command& command : stage.picture()) {
+      if (const auto* text = std::get_if<text_command>(&command)) written.push_back(*text);
+    }
+    const auto gate =
+        std::ranges::adjacent_find(written, [](const text_command& gate, const text_command& next) {
+          return gate.text.ends_with(":") && next.text.starts_with("#");
+        });
+    if (gate == written.end()) throw std::logic_error("no level gate drawn");
+    return {*gate, *(gate + 1)};
+  }
+
+  /// Where the verdict's word begins, and where a space after the colon of the gate's second line ends.
+  std::pair<double, double> word_and_colon() {
+    const auto [gate, verdict] = gate_and_verdict();
+    const std::string line = gate.text.substr(gate.text.find('#') + 1) + " ";
+    const std::string indent = verdict.text.substr(1, verdict.text.find_first_not_of(' ', 1) - 1);
+    EXPECT_EQ(verdict.at.y, gate.at.y);
+    return {verdict.at.x + type_.width(indent, font::font2), gate.at.x + type_.width(line, font::font2)};
+  }
+
+  typesetter type_{asset_folder::locate()};
+};
+
+TEST_F(challenge_details, an_offer_puts_its_verdict_a_space_after_the_colon) {
+  for (const language lang : {english, russian}) {
+    global.lang = lang;
+    for (const challenge_id challenge : {challenge_rat_hunt, challenge_titans1}) {
+      SCOPED_TRACE(testing::Message() << "language " << lang << ", challenge " << challenge);
+      stage.enter(scene::startup, [] {});
+      stage.spawn<quest_open>({}, challenge);
+      wait(1);
+      const auto [word, colon] = word_and_colon();
+      EXPECT_EQ(word, colon);
+    }
+  }
+}
+
 /// Every character that stands between double quotes in the game's sources.
 std::set<char32_t> quoted_characters() {
   std::set<char32_t> found;

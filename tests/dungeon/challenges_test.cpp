@@ -6,6 +6,7 @@
 #include "dungeon/quest_open.h"
 #include "dungeon/sunduk.h"
 #include "hero/status.h"
+#include "meta/guid.h"
 #include "support/level_fixture.h"
 #include "support/line_lengths.h"
 
@@ -92,6 +93,39 @@ TEST_F(challenges, each_is_offered_once_and_only_the_newest_offer_answers) {
 
   reach_level(30);
   EXPECT_EQ(the<quest_open>().quest, challenge_strayed);
+}
+
+TEST_F(challenges, an_offer_writes_its_gold_or_point_at_the_top_left_of_the_coin) {
+  const struct {
+    int level;
+    std::string_view amount;
+  } cases[] = {{5, "20"}, {30, "+1"}};
+  for (const auto& c : cases) {
+    reach_level(c.level);
+    wait(1);
+    std::vector<vec2> places;
+    for (const draw_command& command : stage.picture()) {
+      const auto* text = std::get_if<text_command>(&command);
+      if (text != nullptr && text->text == c.amount) places.push_back(text->at);
+    }
+    EXPECT_THAT(places, testing::ElementsAre(quest_open::centre + vec2{125, 5})) << c.amount;
+  }
+}
+
+TEST_F(challenges, an_offer_answers_under_the_guides_page_where_no_other_window_does) {
+  global.guid.at(chain_first_kill) = false;
+  ASSERT_TRUE(stage.show_guide(chain_first_kill));
+  wait_until([&] { return the<guid>().arrived(); });
+
+  int answers = 0;
+  message& question = message::ask(stage, {"Sure?", "Точно?"}, [&](game_world&) { ++answers; });
+  tap(question, message::yes_zone);
+  EXPECT_EQ(answers, 0);
+  question.destroy();
+
+  reach_level(5);
+  tap(newest_offer(), quest_open::accept_zone);
+  EXPECT_EQ(stage.challenge(), challenge_rat_hunt);
 }
 
 TEST_F(challenges, the_kept_level_resumes_as_it_was_without_the_other_offers) {

@@ -439,12 +439,22 @@ TEST_F(traps, strike_once_a_visit_unless_dodged) {
   EXPECT_THAT(floating_texts(), ElementsAre("-4", "-4", "SAVE"));
 }
 
-TEST_F(traps, take_agility_below_zero_as_none) {
-  level({"@t"});
-  global.ag = -5;
-  force(-5, 0, -5);
-  force(0, 20, 0);
-  EXPECT_EQ(step_on_trap(), 0);
+// At -5 agility the roll runs from -5 to 0, so he dodges only when both rolls come up 0: once in 126.
+TEST_F(traps, roll_from_an_agility_below_zero_up_to_zero) {
+  const struct {
+    int nimbleness;
+    int quickness;
+    double cost;
+  } cases[] = {{-1, 0, 4}, {0, 1, 4}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nimbleness);
+    level({"@t"});
+    global.ag = -5;
+    force(-5, 0, c.nimbleness);
+    force(0, 20, c.quickness);
+    force(3, 6, 4);
+    EXPECT_EQ(step_on_trap(), c.cost);
+  }
 }
 
 TEST_F(traps, spare_a_thief_who_detects_them) {

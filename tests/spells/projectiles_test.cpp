@@ -67,6 +67,23 @@ TEST_F(projectiles, the_dagger_strikes_the_first_in_its_way_and_the_ray_each_onc
   EXPECT_FALSE(stage.exists<missile>());
 }
 
+TEST_F(projectiles, a_dagger_turns_whole_degrees_and_spins_only_once_it_has_flown_five_frames) {
+  for (const bool near : {true, false}) {
+    SCOPED_TRACE(near);
+    begin(vor_throw_dagger, {near ? "@m" : "@..m"});
+    cast(vor_throw_dagger, near ? 1 : 3, 0);
+    std::vector<double> angles;
+    for (; stage.exists<effect_noji>(); wait(1)) angles.push_back(the<effect_noji>().look.angle);
+    ASSERT_THAT(angles, testing::Not(testing::IsEmpty()));
+    EXPECT_LT(monster().hp, 200);
+    EXPECT_EQ(angles.front(), std::round(angles.front()));
+    EXPECT_THAT(angles.front(), testing::AllOf(testing::Ge(0), testing::Le(360)));
+    const auto turns = std::ranges::count_if(angles, [&](double angle) { return angle != angles.front(); });
+    EXPECT_EQ(turns > 0, !near);
+    EXPECT_EQ(angles.back() - angles.front(), 15.0 * static_cast<double>(turns));
+  }
+}
+
 TEST_F(projectiles, a_hit_that_the_monster_survives_gives_it_its_round) {
   begin(mag_fireball, {"@m"});
   await_turn();
