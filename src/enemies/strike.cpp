@@ -207,6 +207,7 @@ class strike {
   bool blink() {
     const auto place = foe_.hp > 0 ? random_place(least_blink) : std::nullopt;
     if (!place) return false;
+    stage_.wake_all();
     if (const auto wings = wings_of(foe_.special)) {
       stage_.spawn<effect_wing>(foe_.pos, *wings);
       // Wings that still rise from an earlier blink or a revival take the new colour too.

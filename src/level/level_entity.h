@@ -36,7 +36,7 @@ class blocker : public level_entity {
 
   /// Ends the walk of a hero who runs into it.
   void on_collisions() override;
-  void on_outside_view() override { sleep(); }
+  void on_outside_view() override { sleep_out_of_view(); }
 
  private:
   vec2 blocked_at_;

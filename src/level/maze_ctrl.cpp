@@ -76,6 +76,7 @@ bool maze_ctrl::break_wall(vec2 point) {
   const tile at = tile::at(point);
   if (!at.inside_ring() || !walls[at]) return false;
   wall_on(stage(), at)->destroy();
+  stage().wake_all();
   spawn<floor_tile>(at.corner());
   for (const vec2 way : side::clockwise) {
     if (wall* neighbour = wall_on(stage(), at.beside(way))) neighbour->fit();

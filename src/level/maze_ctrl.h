@@ -73,7 +73,8 @@ class maze_ctrl final : public level_entity {
   /// The centre of the first free tile beside the hero's: left, above, below, right.
   std::optional<vec2> free_tile_beside_hero() const;
 
-  /// Turns an inner wall into floor and fits the walls beside it; false if there is none at the point.
+  /// Turns an inner wall into floor, wakes everything and fits the walls beside it; false if there is none at
+  /// the point.
   bool break_wall(vec2 point);
 
   /// Lets archers shoot again at a hero who has not left his tile.

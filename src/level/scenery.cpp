@@ -54,7 +54,7 @@ class ornament final : public game_entity {
     frame_speed = burns_ ? torch_speed : 0;
     depth = -pos.y;
   }
-  void on_outside_view() override { sleep(); }
+  void on_outside_view() override { sleep_out_of_view(); }
 
   bool burns_;
 };
@@ -86,7 +86,7 @@ void wall::on_step() {
 
 // It stays up until it is decorated, so that no torch springs up before the player's eyes.
 void wall::on_outside_view() {
-  if (!running(timer::decorate)) sleep();
+  if (!running(timer::decorate)) sleep_out_of_view();
 }
 
 void wall::on_destroy() {

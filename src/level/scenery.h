@@ -41,7 +41,7 @@ class floor_tile final : public level_entity {
 
   void on_create() override;
   void on_step() override;
-  void on_outside_view() override { sleep(); }
+  void on_outside_view() override { sleep_out_of_view(); }
   void on_draw(canvas& out) const override;
 
   void lay_trail(bool under_hero);

@@ -18,6 +18,10 @@ void entity::sleep() {
   if (alive()) life_ = life::asleep;
 }
 
+void entity::sleep_out_of_view() {
+  if (!roused_) sleep();
+}
+
 void entity::wake() {
   if (alive()) life_ = life::awake;
 }

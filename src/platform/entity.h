@@ -53,6 +53,9 @@ class entity : public std::enable_shared_from_this<entity> {
   void sleep();
   void wake();
   bool awake() const { return life_ == life::awake; }
+  /// Sleeps as one does that leaves the view. One that a wake-all roused out of the view left it before, and
+  /// so stays up until the view's surroundings have held it again (`world::wake_within`) and it leaves anew.
+  void sleep_out_of_view();
 
   /// Whether its position is measured from the view's corner, as for bars and windows.
   bool pinned() const { return pinned_; }
@@ -115,6 +118,7 @@ class entity : public std::enable_shared_from_this<entity> {
   life life_ = life::awake;
   bool pinned_ = false;
   bool stepped_ = false;
+  bool roused_ = false;  ///< By a wake-all, and not held by the view's surroundings since.
   bool grabbed_finger_ = false;
   std::uint32_t running_timers_ = 0;
   std::array<int, timer_count> frames_left_{};

@@ -40,12 +40,19 @@ void world::each_awake(Handler run) {
 }
 
 void world::wake_all() {
-  for (entity* e : now_->entities.everyone()) e->wake();
+  for (entity* e : now_->entities.everyone()) {
+    if (e->alive() && !e->awake()) {
+      e->wake();
+      e->roused_ = true;
+    }
+  }
 }
 
 void world::wake_within(const rect& area) {
   for (entity* e : now_->entities.everyone()) {
-    if (!e->awake() && !wholly_outside(*e, area)) e->wake();
+    if ((e->awake() && !e->roused_) || wholly_outside(*e, area)) continue;
+    e->wake();
+    e->roused_ = false;
   }
 }
 

@@ -107,7 +107,10 @@ class world : public program {
     return nearest<T>(from, [&](const T& e) { return &e != except && e.bounds().crossed_by(from, to); });
   }
 
+  /// Wakes every sleeper, which stays up though it lies out of the view: it left the view when it fell
+  /// asleep.
   void wake_all();
+  /// Wakes what the area holds, which sleeps again the moment that it is found out of the view.
   void wake_within(const rect& area);
 
   /// The scene's particles of one depth.

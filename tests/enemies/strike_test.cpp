@@ -233,6 +233,22 @@ TEST_F(strikes, after_a_blink_wait_for_a_step_and_a_newcomer_for_one_too) {
   }
 }
 
+// A monster out of view shows that it runs by the fading of its flash.
+TEST_F(strikes, a_teleport_or_a_blink_wakes_the_level_and_what_lies_out_of_view_keeps_running) {
+  abilities_work();
+  for (const auto& [ability, frames_run] : {std::pair{sp_none, 0}, {sp_hero_teleport, 2}, {sp_blink, 2}}) {
+    SCOPED_TRACE(ability);
+    fight({"@m.#######m"});
+    wait(1);
+    enemy& far = monster(1);
+    ASSERT_FALSE(far.awake());
+    far.flash = 1;
+    strike_with(ability);
+    wait(2);
+    EXPECT_NEAR(far.flash, 1 - 0.01 * frames_run, 1e-9);
+  }
+}
+
 TEST_F(strikes, follow_a_teleported_hero_from_afar_if_he_lands_beside_another_monster) {
   fight({"m@######.m"});
   monster().special = sp_hero_teleport;

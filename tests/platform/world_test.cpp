@@ -181,6 +181,18 @@ TEST_F(runtime, what_lies_outside_the_view_hears_of_it_in_every_frame_from_its_f
   EXPECT_THAT(run(1, "sleeper"), ElementsAre("sleeper draw")) << "no press, but no gap in the picture";
 }
 
+TEST_F(runtime, what_a_wake_all_rouses_out_of_the_view_stays_up_until_its_surroundings_are_seen_again) {
+  probe& far = add("far", {700, 100});
+  probe& near = add("near", {700, 300});
+  for (probe* p : {&far, &near}) p->on["outside"] = [p] { p->sleep_out_of_view(); };
+  run(1);
+  stage.wake_all();
+  EXPECT_THAT(run(2, "end step"),
+              ElementsAre("far end step", "near end step", "far end step", "near end step"));
+  stage.wake_within({600, 250, 800, 350});
+  EXPECT_THAT(run(2, "end step"), ElementsAre("far end step", "far end step"));
+}
+
 TEST_F(runtime, a_tap_within_one_frame_is_a_press_and_then_a_release_that_follows_a_grab) {
   probe& a = add("a");
   a.on["press"] = [&] { a.grab_finger(); };

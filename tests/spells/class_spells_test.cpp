@@ -165,6 +165,20 @@ TEST_F(class_spells, an_iron_fist_breaks_an_inner_wall_and_joins_up_those_around
   EXPECT_EQ(hero().spell, no_spell);
 }
 
+// A wall break wakes the whole level, and what it wakes out of view stays up until the hero has seen it.
+TEST_F(class_spells, the_fear_after_a_wall_break_reaches_a_monster_off_the_screen) {
+  for (const bool broken : {false, true}) {
+    SCOPED_TRACE(broken);
+    begin(voin_iron_fist, {"#@.......m"});
+    ASSERT_FALSE(monster().awake());
+    if (broken) cast(voin_iron_fist, 0, 0);
+    wait(1);
+    hero().spell = voin_fear;
+    tap_tile(1, 0);
+    EXPECT_EQ(monster().has(e_strah), broken);
+  }
+}
+
 // One that works is a kill, with its experience and its key but none of its loot.
 TEST_F(class_spells, an_exile_is_paid_for_whether_or_not_it_banishes_the_undead) {
   for (const int roll : {0, 1}) {
