@@ -195,7 +195,7 @@ class strike {
     if (!place) return false;
     stage_.spawn<effect_portal>(*place + effect_portal::above_tile);
     hero_.move_to(*place);
-    // The view goes ahead, so that his new neighbours stay awake and keep the fight going.
+    // The view goes with him at once, so that the fight he lands in is seen from its first blow.
     const vec2 corner = *place - hero_anchor;
     stage_.view().corner = {std::clamp(corner.x, 0.0, dungeon_size.x - view_width),
                             std::clamp(corner.y, 0.0, dungeon_size.y - view_height)};
