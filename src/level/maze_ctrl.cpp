@@ -58,12 +58,16 @@ bool maze_ctrl::wall_between(vec2 from, vec2 to) const {
   return false;
 }
 
-bool maze_ctrl::free_tile(vec2 point) const {
-  const tile at = tile::at(point);
-  // The hero and the hatch alone take up a tile without blocking it.
-  return at.inside_ring() && !grid.blocked(point) && at != tile::at(hero().pos) &&
-         stage().at_point<luck>(point) == nullptr;
+bool maze_ctrl::bare_floor(vec2 point) const {
+  // The hatch takes up a tile without blocking it.
+  return tile::at(point).inside_ring() && !grid.blocked(point) && stage().at_point<luck>(point) == nullptr;
 }
+
+bool maze_ctrl::free_tile(vec2 point) const {
+  return bare_floor(point) && tile::at(point) != tile::at(hero().pos);
+}
+
+bool maze_ctrl::free_point(vec2 point) const { return bare_floor(point) && !hero().bounds().contains(point); }
 
 std::optional<vec2> maze_ctrl::free_tile_beside_hero() const {
   for (const vec2 way : {side::left, side::up, side::down, side::right}) {

@@ -70,6 +70,8 @@ class maze_ctrl final : public level_entity {
   /// Whether the point's tile is floor with no monster, dungeon object, hero or waiting figure on it,
   /// sleepers included.
   bool free_tile(vec2 point) const;
+  /// The same, but the hero takes up only his box: while he walks, the rest of the tile under him is free.
+  bool free_point(vec2 point) const;
   /// The centre of the first free tile beside the hero's: left, above, below, right.
   std::optional<vec2> free_tile_beside_hero() const;
 
@@ -100,6 +102,8 @@ class maze_ctrl final : public level_entity {
   void on_draw(canvas& out) const override;
 
   void end_hold();
+  /// Floor with no monster, dungeon object or waiting figure on its tile.
+  bool bare_floor(vec2 point) const;
 
   // level_build.cpp
   void lay_tiles();

@@ -24,8 +24,8 @@ struct cast {
 
   bool on_top_bar() const;
   bool on_object() const;
-  /// On a floor tile with nothing on it, and not through the top bar.
-  bool on_free_tile() const;
+  /// On floor, off the hero and with nothing on its tile, and not through the top bar.
+  bool on_free_point() const;
   /// From the hero to the monster.
   double heading() const { return direction_to(hero.pos, monster->pos); }
 

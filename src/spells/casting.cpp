@@ -42,7 +42,7 @@ bool on_target(const cast& tap, spell_target target) {
     case spell_target::wall:
       return level_of(tap.stage).wall_at(tap.point);
     case spell_target::free_tile:
-      return tap.on_free_tile();
+      return tap.on_free_point();
     case spell_target::free_tile_then_body:
     case spell_target::monster_then_body:
     case spell_target::monster_then_free_tile:
@@ -87,7 +87,7 @@ bool cast::on_object() const { return stage.at_point<dungeon_object>(point) != n
 
 // The top bar hides the floor beneath it, and nothing is sent, summoned or put down on a tile that the
 // player cannot see.
-bool cast::on_free_tile() const { return !on_hero && !on_top_bar() && level_of(stage).free_tile(point); }
+bool cast::on_free_point() const { return !on_top_bar() && level_of(stage).free_point(point); }
 
 bool cast::begin_buff(brs_buff buff, const sound_clip& sound) const {
   if (hero.brs != brs_none) return false;

@@ -14,7 +14,8 @@ namespace {
 
 /// Five tiles and a quarter.
 constexpr double line_reach = 442;
-/// From a tile's corner: where the highlight looks for the hero. For the demoness it looks at the centre.
+/// From a tile's corner: where the highlight looks for the hero, and for room to teleport to. For the
+/// demoness it looks at the centre.
 constexpr vec2 inner_point{20, 20};
 
 bool meets_hero_within(game_world& stage, vec2 point, double reach) {
@@ -96,7 +97,11 @@ bool lights_tile(game_world& stage, tile floor) {
   if (target == spell_target::hero) {
     return hero.bounds().contains(stage.global.char_ == demonessa ? centre : floor.corner() + inner_point);
   }
-  if (target == spell_target::free_tile) return level_of(stage).free_tile(centre);
+  if (target == spell_target::free_tile) {
+    // The teleport looks for room at the inner point, the summons and the black hole at the centre.
+    const bool teleport = row_of(hero.spell).target == spell_target::free_tile;
+    return level_of(stage).free_point(teleport ? floor.corner() + inner_point : centre);
+  }
   auto* foe = stage.at_point<enemy>(centre);
   return foe != nullptr && lights_monster(target, *foe, centre);
 }

@@ -4,6 +4,7 @@
 #include "enemies/effect_hero.h"
 #include "hero/feedback.h"
 #include "hero/status.h"
+#include "spells/lasting_spells.h"
 #include "support/spell_fixture.h"
 
 namespace mirefall {
@@ -301,11 +302,37 @@ TEST_F(casting, a_free_tile_is_inside_the_maze_empty_and_under_neither_bar) {
   cast(necromant_summon_skeleton, 0, 0);
   cast(necromant_summon_skeleton, 1, 3);
   tap_button(necromant_summon_skeleton);
-  tap(in_view(hero()) + vec2{38, 0});
+  tap(in_view(hero()) + vec2{29, 0});
   hero().spell = necromant_summon_skeleton;
   cast_armed_spell(stage, {42, 42});
   EXPECT_TRUE(hero().in_own_body());
   EXPECT_EQ(global.mana, 100);
+}
+
+TEST_F(casting, the_walking_hero_takes_up_his_box_and_not_the_tile_under_him) {
+  // The teleport looks for room at a tile's inner point, the summons at its centre. Two fifths of the way to
+  // the next tile his box has left both points of the tile that he stands on, and has reached the inner
+  // point of the one ahead.
+  struct room {
+    spell_id spell;
+    bool ahead_lit;
+    bool (*cast_there)(spell_test&);
+  };
+  for (const room& each :
+       {room{mag_teleportation, false, [](spell_test& t) { return t.stage.exists<effect_port>(); }},
+        room{necromant_summon_skeleton, true, [](spell_test& t) { return !t.hero().in_own_body(); }}}) {
+    SCOPED_TRACE(row_of(each.spell).title.en);
+    begin(each.spell, {"@..."});
+    tap_tile(3, 0);
+    wait_until([&] { return hero().pos.x >= centre(0, 0).x + 34; });
+    ASSERT_EQ(tile::at(hero().pos), tile::at(centre(0, 0)));
+    hero().spell = each.spell;
+    EXPECT_TRUE(lit({0, 0}));
+    EXPECT_EQ(lit({1, 0}), each.ahead_lit);
+
+    cast_armed_spell(stage, tile::at(centre(0, 0)).corner() + vec2{20, 20});
+    EXPECT_TRUE(each.cast_there(*this));
+  }
 }
 
 TEST_F(casting, a_teleport_whose_tile_is_taken_meanwhile_leaves_him_where_he_was) {
