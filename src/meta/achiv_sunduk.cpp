@@ -21,7 +21,6 @@ class achiv_piece : public game_entity {
  public:
   /// `lead` is how much nearer than the popup it lies.
   achiv_piece(const sprite_sheet& sheet, int lead) {
-    pin_to_view();
     picture = &sheet;
     depth = layer::achievement - layer::window_lead - lead;
   }
@@ -64,7 +63,9 @@ void resize(entity& piece, double goal) {
 }  // namespace
 
 void achiv_sunduk::on_open() {
+  // Where the view is as the show begins: it stays there, in the scene, should the view move on.
   pos = {view_width / 2.0, view_height / 2.0};
+  pin_to_scene();
   play(sound::achiv);
   chest_ = spawn<achiv_piece>(pos - vec2{0, 117}, sprite::achiv_sunduk_open, 2);
   glow_ = spawn<achiv_piece>(pos, sprite::achiv_siyanie, 1);

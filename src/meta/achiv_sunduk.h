@@ -7,7 +7,7 @@
 
 namespace mirefall {
 
-/// The popup, at the middle of the view. It runs its course by itself and cannot be tapped away.
+/// The popup, at the middle of the view as it opens. It runs its course by itself and cannot be tapped away.
 class achiv_sunduk final : public window {
  public:
   explicit achiv_sunduk(achievement won) : window(layer::achievement, hero_hold::hold_and_stop), won_(won) {}

@@ -81,6 +81,11 @@ class entity : public std::enable_shared_from_this<entity> {
 
  protected:
   void pin_to_view() { pinned_ = true; }
+  /// Leaves it where it stands now, and measures its position from the scene's corner from then on.
+  void pin_to_scene() {
+    pos = scene_pos();
+    pinned_ = false;
+  }
   /// Asks for the release of the press under way, wherever the finger is by then.
   void grab_finger() { grabbed_finger_ = true; }
 

@@ -107,6 +107,25 @@ TEST_F(achievements, the_show_ends_a_walk_on_the_tile_under_the_hero) {
   EXPECT_FALSE(hero().following());
 }
 
+TEST_F(achievements, the_show_stays_where_the_view_was_as_it_began) {
+  const vec2 middle{240, 400};
+  level({"@......"});
+  tap_tile(6, 0);
+  wait(30);
+  const vec2 centre_then = stage.view().corner + middle;
+  stage.unlock(achiv_trader);
+  wait(60);
+  const vec2 corner = stage.view().corner;
+  ASSERT_NE(corner + middle, centre_then) << "the view has followed the hero to his tile's centre";
+  EXPECT_EQ(the<achiv_sunduk>().scene_pos(), centre_then);
+  const auto drawn_at = [&](const sprite_sheet& part) { return drawn(part).at(0).at + corner - centre_then; };
+  EXPECT_EQ(drawn_at(sprite::achiv_siyanie), vec2{});
+  EXPECT_EQ(drawn_at(sprite::achiv_sunduk_open), (vec2{0, -117}));
+  EXPECT_EQ(drawn_at(sprite::achiv_svitok), (vec2{0, 40}));
+  // The medal has risen in the frames 50 to 60 of the show.
+  EXPECT_EQ(drawn_at(sprite::achiv_up), (vec2{0, -5 * 11}));
+}
+
 TEST_F(achievements, several_are_shown_one_after_another_once_the_doors_are_open) {
   level({"@."});
   stage.open_doors();
