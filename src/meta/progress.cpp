@@ -63,8 +63,9 @@ void progress::on_open() {
 
 void progress::on_close() { stage().destroy_all<progress_piece>(); }
 
+// The close button is a spot on the screen, which the sliding panel brings under the finger.
 void progress::on_press_at(vec2 point) {
-  if (clicked(stage(), close_zone, point)) destroy();
+  if (clicked(stage(), close_zone, point + pos)) destroy();
 }
 
 void progress::on_step() { approach(pos.x, 0, window_slide_speed); }

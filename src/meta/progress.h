@@ -9,6 +9,7 @@ namespace mirefall {
 /// The panel with the totals. It slides in from the right, wherever it is created, and brings its parts.
 class progress final : public window {
  public:
+  /// On the screen, wherever the panel has slid to.
   static constexpr zone close_zone{406, 20, 470, 82};
 
   progress() : window(layer::low_window, hero_hold::none) {}

@@ -68,6 +68,17 @@ TEST_F(progress_screen, the_thumb_scrolls_the_list_and_jumps_at_its_ends) {
   EXPECT_FALSE(stage.modal() || stage.exists<progress_piece>());
 }
 
+TEST_F(progress_screen, takes_presses_on_its_fixed_spots_already_as_it_slides_in) {
+  stage.spawn<progress>({});
+  wait(10);
+  ASSERT_GT(the<progress>().pos.x, 0);
+  press(in_view(the<progress_achivment>()));
+  EXPECT_THAT(texts(), Contains("Kill the 100 monsters"));
+  release();
+  tap(progress::close_zone.centre());
+  EXPECT_FALSE(stage.modal() || stage.exists<progress_piece>());
+}
+
 TEST_F(progress_screen, rounds_the_percentage_but_not_the_bar_and_counts_items_to_the_first_gap) {
   struct {
     std::array<double, 3> dungeons;
