@@ -5,14 +5,17 @@
 
 namespace mirefall {
 
-message& message::ask(game_world& stage, const phrase& question, action on_yes) {
-  return stage.spawn<message>(corner, question[stage.global.lang], std::move(on_yes));
+message& message::ask(game_world& stage, const phrase& question, action on_yes, after_yes then) {
+  return stage.spawn<message>(corner, question[stage.global.lang], std::move(on_yes), then);
 }
 
 message& message::tell(game_world& stage, const phrase& notice) { return ask(stage, notice, {}); }
 
-message::message(std::string_view text, action on_yes)
-    : window(layer::message, hero_hold::hold_and_stop), text_(text), on_yes_(std::move(on_yes)) {}
+message::message(std::string_view text, action on_yes, after_yes then)
+    : window(layer::message, hero_hold::hold_and_stop),
+      text_(text),
+      on_yes_(std::move(on_yes)),
+      then_(then) {}
 
 void message::on_open() {
   picture = is_question() ? &sprite::message : &sprite::message2;
@@ -24,7 +27,7 @@ void message::on_press_at(vec2 point) {
     if (clicked(stage(), ok_zone, point)) destroy();
   } else if (clicked(stage(), yes_zone, point)) {
     on_yes_(stage());
-    destroy();
+    if (then_ == after_yes::close) destroy();
   } else if (clicked(stage(), no_zone, point)) {
     start(timer::declined, 5);
   }

@@ -90,6 +90,8 @@ void defeat_banner::on_open() {
   rise_.begin(*this);
   play(sound::dead);
   for (luck& hatch : stage().all<luck>()) hatch.cancel_question();
+  // Also the question whose YES gave the challenge up: left open, it would lie over the banner and still
+  // answer there.
   stage().destroy_all<message>();
   stage().cancel_closing_doors();
 }

@@ -37,10 +37,13 @@ void luck::use() { start(timer::first_own, question_delay); }
 void luck::on_own_timer() {
   if (!hero().in_own_body()) return;
   hero().put_at(pos);
+  // A box whose YES leads out of the scene stays until the scene changes. The way down from any level but
+  // the last closes it at once, as the doors take over.
   if (stage().in_scene(scene::mazeroom)) {
-    message::ask(stage(), next_level, descend);
+    const bool last = global().dunge >= levels_per_dungeon;
+    message::ask(stage(), next_level, descend, last ? message::after_yes::stay : message::after_yes::close);
   } else {
-    message::ask(stage(), finish_quest, finish_challenge);
+    message::ask(stage(), finish_quest, finish_challenge, message::after_yes::stay);
   }
 }
 

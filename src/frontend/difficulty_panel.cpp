@@ -66,8 +66,10 @@ void difficulty_panel::turn_choice(int steps) {
 
 void difficulty_panel::start_or_warn() {
   if (!run_in_progress()) return start_run(stage());
-  message::ask(stage(), new_run_warning,
-               [chosen = choice_](game_world& stage) { start_run_anew(stage, chosen); });
+  // The warning stays under the closing doors, which let no finger through to it.
+  message::ask(
+      stage(), new_run_warning, [chosen = choice_](game_world& stage) { start_run_anew(stage, chosen); },
+      message::after_yes::stay);
 }
 
 void difficulty_panel::on_draw(canvas& out) const {

@@ -102,6 +102,32 @@ TEST_F(windows, the_back_key_leaves_a_level_for_the_menu_over_an_open_question) 
   EXPECT_EQ(stage.current_scene(), scene::menu);
 }
 
+TEST_F(windows, a_question_whose_yes_leaves_the_scene_stays_open_until_the_scene_changes) {
+  struct exit {
+    challenge_id challenge;
+    int dunge;
+    scene next;
+    bool stays;
+  };
+  for (const exit& each : {exit{no_challenge, levels_per_dungeon, scene::book3, true},
+                           exit{no_challenge, levels_per_dungeon - 1, scene::mazeroom, false},
+                           exit{challenge_treasure_search, 1, scene::map, true}}) {
+    SCOPED_TRACE(each.dunge);
+    new_hero(voin);
+    global.dungeongame = damned_rock;
+    global.dunge = each.dunge;
+    global.chall[challenge_treasure_search] = chall_done;
+    level({"@H"}, each.challenge);
+    tap_tile(1, 0);
+    wait_until([&] { return stage.exists<message>(); });
+    const std::string question(the<message>().text());
+    press(in_view(the<message>()) + message::yes_zone.centre());
+    EXPECT_EQ(std::ranges::count(texts(), question) > 0, each.stays);
+    release();
+    wait_until([&] { return stage.in_scene(each.next) && !stage.scene_resumed(); });
+  }
+}
+
 TEST_F(windows, no_at_the_hatch_of_a_challenge_lets_it_go_on) {
   level({"@H"}, challenge_treasure_search);
   tap_tile(1, 0);

@@ -394,6 +394,21 @@ TEST_F(world_map, a_run_in_progress_changes_only_with_the_warnings_yes) {
   EXPECT_EQ(filled_cells(), 0);
 }
 
+TEST_F(world_map, the_warnings_yes_leaves_it_open_under_the_closing_doors_until_the_level_starts) {
+  be_in_mid_run();
+  open_difficulty(dark_forest);
+  operate(difficulty_panel::start_zone);
+  const vec2 yes = in_view(the<message>()) + message::yes_zone.centre();
+  tap(yes);
+  wait(5);
+  const hero_record begun = global;
+  tap(yes);
+  EXPECT_TRUE(stage.exists<message>());
+  EXPECT_EQ(static_cast<hero_record&>(global), begun) << "a second YES began it again";
+  wait_until([&] { return stage.in_scene(scene::mazeroom); });
+  EXPECT_EQ(global.dungeongame, dark_forest);
+}
+
 TEST_F(world_map, the_new_run_over_another_is_the_bare_template_trimmed_by_the_chosen_difficulty) {
   struct start {
     difficulty_level difficulty;
