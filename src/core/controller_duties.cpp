@@ -1,6 +1,7 @@
 #include "core/controller_duties.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mirefall {
 namespace {
@@ -11,6 +12,8 @@ constexpr int rich_mans_gold = 100;
 }  // namespace
 
 void controller_duties::on_scene_start() {
+  if (const std::optional<scene> next = std::exchange(global().sbr, std::nullopt))
+    return stage().go_to(*next);
   if (!stage().in_scene(scene::mazeroom) || stage().scene_resumed()) return;
   // A curse or a weakness may have struck him as the doors closed, and its cause has gone with that level.
   global().drop_temporary_changes();

@@ -33,6 +33,11 @@ void game_world::enter_challenge(challenge_id which) {
 
 void game_world::leave_challenge() { go_to(global.challengego ? scene::mazeroom : scene::map); }
 
+void game_world::give_up_challenge(scene next) {
+  global.sbr = next;
+  go_to(scene::mazeroom);
+}
+
 bool game_world::modal() { return touch_spent() || exists<black>(); }
 
 void game_world::unlock(achievement won) {

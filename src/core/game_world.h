@@ -35,6 +35,9 @@ class game_world : public world, public director {
   void enter_challenge(challenge_id which);
   /// Back to where the challenge was entered from.
   void leave_challenge();
+  /// Gives the challenge up for the menu or hero selection, by way of the dungeon scene: a level kept for the
+  /// challenge resumes there, or one is built afresh, with its music, and either is left as it starts.
+  void give_up_challenge(scene next);
 
   /// Whether an overlay is up, or was when the press or release now being handled began.
   bool modal();

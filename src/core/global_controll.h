@@ -3,8 +3,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "core/codes.h"
 #include "core/hero_state.h"
 #include "core/particle_presets.h"
 #include "media/language.h"
@@ -67,7 +69,9 @@ struct global_controll : hero_record, player_options, shared_progress {
   dungeon_number dg = no_dungeon;  ///< Chosen on the world map.
   challenge_id challengeselect = no_challenge;
   bool challengego = false;  ///< The challenge was entered from a level, which waits for its end.
-  bool debug = false;        ///< The hero came from a slot, so the bag offers its repair button once.
+  /// Where a challenge left by the pause window goes on to, once the dungeon scene has started on the way.
+  std::optional<scene> sbr;
+  bool debug = false;  ///< The hero came from a slot, so the bag offers its repair button once.
   particle_presets particles;
 };
 

@@ -76,7 +76,8 @@ void world::run_frame() {
   draw();
 
   if (std::exchange(has_dead_, false)) now_->entities.sweep();
-  if (next_scene_) enter_scene(*next_scene_);
+  // A scene that asks for another as it starts is left at once, and runs no frame.
+  while (next_scene_) enter_scene(*next_scene_);
   audio.flush(sounds_);
 }
 

@@ -116,7 +116,7 @@ class world : public program {
   /// The scene's particles of one depth.
   particle_system& particles_at(int depth);
 
-  // Scenes. A change takes place at the end of the frame.
+  // Scenes. A change takes place at the end of the frame; one asked for as a scene starts, at once.
 
   void change_scene(int scene) { next_scene_ = scene; }
   /// The scene now running is put aside whole at its end, and goes on when it is next changed to.

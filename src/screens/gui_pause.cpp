@@ -26,9 +26,14 @@ void gui_pause::on_press_at(vec2 point) {
 
 void gui_pause::on_release_at(vec2 point) {
   if (resume_.release(point)) destroy();
-  if (main_menu_.release(point)) stage().go_to(scene::menu);
-  if (heroes_.release(point)) stage().go_to(scene::charselect);
+  if (main_menu_.release(point)) leave_for(scene::menu);
+  if (heroes_.release(point)) leave_for(scene::charselect);
   if (options_.release(point)) spawn<gui_options>({});
+}
+
+void gui_pause::leave_for(scene next) {
+  if (stage().in_scene(scene::challenge)) return stage().give_up_challenge(next);
+  stage().go_to(next);
 }
 
 void gui_pause::on_release_anywhere() {

@@ -25,6 +25,8 @@ class gui_pause final : public window {
   void on_release_anywhere() override;
   void on_draw(canvas& out) const override;
 
+  void leave_for(scene next);
+
   button resume_{resume_zone, {sprite::gui_pause_button1, sprite::gui_pause_button1_ru}};
   button main_menu_{main_menu_zone, {sprite::gui_pause_button2, sprite::gui_pause_button2_ru}};
   button heroes_{heroes_zone, {sprite::gui_pause_button3, sprite::gui_pause_button3_ru}};

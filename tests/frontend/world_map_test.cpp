@@ -289,7 +289,7 @@ TEST_F(world_map, a_challenges_sheet_names_its_rows_level_gate_and_the_verdict) 
   global.lang = english;
 }
 
-TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_builds_no_level) {
+TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_saves_no_hero) {
   global.chall[challenge_gardener] = chall_open;
   const dunginfo& info = open_panel(dark_forest);
   tap(info, dunginfo::row_zone(challenge_gardener));
@@ -301,7 +301,7 @@ TEST_F(world_map, a_challenge_played_from_it_and_left_by_the_pause_builds_no_lev
   tap(slot::pause_zone.centre());
   tap(the<gui_pause>(), gui_pause::heroes_zone);
   EXPECT_TRUE(stage.in_scene(scene::charselect));
-  EXPECT_FALSE(stage.saves.read_slot(vor)) << "a level was built, and saved its hero";
+  EXPECT_FALSE(stage.saves.read_slot(vor)) << "the level on the way saved its hero";
 }
 
 TEST_F(world_map, the_difficulty_arrows_act_five_frames_after_the_last_press_unless_let_go) {

@@ -129,6 +129,33 @@ TEST_F(pausing, each_way_out_of_a_challenge_ends_where_it_would_from_a_level) {
   }
 }
 
+TEST_F(pausing, a_challenge_from_the_world_map_given_up_builds_a_level_on_the_way_with_its_music) {
+  // The dungeon's track of a run in progress, or silence without one; the menu begins its own anew.
+  struct way {
+    int dunge;
+    const zone* button;
+    const sound_clip* track;
+    int menu_tracks_begun;
+  };
+  for (const way& each :
+       {way{7, &gui_pause::heroes_zone, &sound::music_dg2, 0},
+        way{7, &gui_pause::main_menu_zone, &sound::start, 1}, way{1, &gui_pause::heroes_zone, nullptr, 0}}) {
+    SCOPED_TRACE(each.dunge);
+    new_hero(voin);
+    global.dungeongame = dark_forest;
+    global.dunge = each.dunge;
+    stage.enter(scene::menu);
+    stage.enter(scene::map);
+    stage.enter_challenge(challenge_rat_hunt);
+    wait(2);
+    ASSERT_EQ(stage.audio.track(), &sound::start);
+    heard.clear();
+    tap(open_pause(), *each.button);
+    EXPECT_EQ(stage.audio.track(), each.track);
+    EXPECT_EQ(std::ranges::count(heard, "start"), each.menu_tracks_begun);
+  }
+}
+
 TEST_F(options, their_close_button_leaves_the_pause_window_open_beneath_them) {
   const zone& beneath = gui_pause::close_zone;
   const vec2 corner = the<gui_pause>().pos + vec2{beneath.right, beneath.bottom};
