@@ -147,6 +147,8 @@ void superhit_blade::shed_sparks(int count) const {
   if (wielder_ == duellist::hero) stage().burst(presets().superhitblade, scene_pos() + vec2{40, 0}, count);
 }
 
+// The blow only takes the health: the monster's own death check does the rest, as after any blow, so a mirror
+// monster brought down by it turns into the hero's copy.
 void superhit_blade::strike_monster(enemy& foe) const {
   if (foe.hp <= 0) return;
   play(sound::attak);

@@ -52,6 +52,9 @@ void maze_ctrl::on_create() {
   spawn<slot>(pos);
 }
 
+// Every wall takes its frame from the finished plan, niches already cut, so that the walls beside a niche
+// close around it: in a level the merchants' clearing brings that about anyway, and a challenge looks the
+// same.
 void maze_ctrl::lay_tiles() {
   walls = plan_.walls;
   if (global().setting() == dark_forest) spawn<forest_background>({});

@@ -122,6 +122,8 @@ void achiv_queue::add(game_world& stage, achievement won) {
 }
 
 void achiv_queue::show_next() {
+  // The doors and the guide's page stand in front of the show and would hide it, so it waits for them, as it
+  // does for the show before it.
   if (stage().exists<achiv_sunduk>() || stage().is_open(panel::doors) || stage().is_open(panel::guide))
     return;
   spawn<achiv_sunduk>({}, waiting_.front());

@@ -15,6 +15,8 @@ constexpr int page_delay = 5;
 
 }  // namespace
 
+// One page at a time: a chain whose moment comes under another page is not begun, and as it is still unseen,
+// its next moment begins it (a first kill's lesson comes with a later kill).
 bool guid::show(game_world& stage, guide_chain chain) {
   if (stage.global.guid_off || stage.global.guid.at(chain) || stage.exists<guid>()) return false;
   stage.spawn<guid>(resting_place + vec2{slide_length, 0}, chain);
