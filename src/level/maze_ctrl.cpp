@@ -60,7 +60,8 @@ bool maze_ctrl::wall_between(vec2 from, vec2 to) const {
 
 bool maze_ctrl::free_tile(vec2 point) const {
   const tile at = tile::at(point);
-  // The hero and the hatch alone take up a tile without blocking it.
+  // The hero and the hatch alone take up a tile without blocking it. His waiting figure blocks its tile
+  // as a monster does, so that nothing blinks, is summoned or is set down where he is to come back.
   return at.inside_ring() && !grid.blocked(point) && at != tile::at(hero().pos) &&
          stage().at_point<luck>(point) == nullptr;
 }
