@@ -84,8 +84,8 @@ void enemy::on_destroy() {
   blocker::on_destroy();
   spawn<effect_dead>(pos);
   level().dmap.set(pos, dmap_path);
-  // Only the one that vanishes, by a blink, the black hole or a possession, is no kill, and wins no hunt.
-  // Others die as ever while one is held, or the level would never count down to its end.
+  // One that vanishes, by a blink, the black hole or a possession, is no kill and wins no hunt. Others
+  // die as ever while one is held, or the level would never count down to its end.
   if (!vanished_ && level().enemycol > 0) {
     pay_kill(*this);
   } else if (!hero().in_own_body()) {

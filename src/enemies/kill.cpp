@@ -120,7 +120,8 @@ class reward {
     for (int slot = 1; slot <= ekip_slots; ++slot) use(global_.special(slot));
     if (global_.ex >= global_.exup) level_up();
 
-    // At so many kills or more: a challenge gives no awards, and its kill must not cost one for ever.
+    // At so many kills or more, not exactly so many: a kill made in a challenge awards nothing, and one
+    // that passes the mark there must not cost the award for ever.
     for (const kill_award& award : kill_awards) {
       if (global_.killer >= award.kills) stage_.unlock(award.won);
     }

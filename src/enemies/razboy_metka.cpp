@@ -8,6 +8,8 @@
 namespace mirefall {
 
 void razboy_metka::on_step() {
+  // Once the goal is reached it goes before it can spring again: a monster raised then would stand in a
+  // challenge already won.
   if (level().enemycol < 0) {
     destroy();
   } else if (!anything_in_reach()) {
@@ -29,6 +31,8 @@ bool razboy_metka::anything_in_reach() const {
            body.crossed_by(pos - vec2{0, reach}, pos + vec2{0, reach});
   };
   const auto on_spot = [&](const enemy& monster) { return monster.bounds().contains(pos); };
+  // Sleepers count too: what has only left the view still stands where it stood, and a hero who comes
+  // back must not find a second monster on the spot.
   return in_line(hero()) || stage().all_with_sleepers<enemy>().find(on_spot) != nullptr ||
          stage().all_with_sleepers<dungeon_object>().find(in_line) != nullptr;
 }

@@ -87,7 +87,8 @@ void player::possess(enemy& puppet) {
       {.hp = real(puppet.hp), .maxhp = real(puppet.maxhp), .at = real(puppet.at), .df = real(puppet.df)});
   picture = &sprite::enemy1;
   frame = puppet.frame;
-  // The key goes with the body and comes back with the monster, or drops where the body ends.
+  // The key goes with the body and comes back with the monster, or drops where the body ends: a key
+  // that vanished with it could leave a chest locked for good.
   puppet_key_ = puppet.key;
   puppet.vanish();
   mark_on_map();

@@ -28,7 +28,8 @@ void blocker::on_destroy() { level().grid.unblock(blocked_at_); }
 
 void blocker::on_collisions() {
   if (!bounds().overlaps(hero().bounds())) return;
-  // A possessed monster may have shared its tile, and must be able to walk off it.
+  // Whoever shares its tile must be able to walk off it: a possessed monster's body, a hero an ambush
+  // sprang under, or one thrown onto his waiting figure.
   if (tile::at(hero().pos) == tile::at(blocked_at_)) return;
   level().pth = false;
   level().stop_hero();

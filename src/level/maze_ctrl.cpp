@@ -59,7 +59,8 @@ bool maze_ctrl::wall_between(vec2 from, vec2 to) const {
 }
 
 bool maze_ctrl::bare_floor(vec2 point) const {
-  // The hatch takes up a tile without blocking it.
+  // The hatch takes up a tile without blocking it. The hero's waiting figure blocks its tile as a monster
+  // does, so that nothing blinks, is summoned or is set down where he is to come back.
   return tile::at(point).inside_ring() && !grid.blocked(point) && stage().at_point<luck>(point) == nullptr;
 }
 

@@ -126,8 +126,9 @@ void black_hole::put_down(vec2 at) {
   destroy();
 }
 
-// Home, or to the nearest free tile when its own has been taken meanwhile: it never comes down on the
-// hero, his figure or another monster.
+// Home, or to the nearest free tile when its own has been taken meanwhile. Never inside another body:
+// two monsters on one tile would both take every blow, and one on the hero's tile, or on his figure's,
+// would stand out of his reach.
 void black_hole::send_back() {
   std::optional<vec2> nearest;
   for (const tile candidate : every_tile) {

@@ -194,6 +194,25 @@ TEST_F(ambush, springs_on_a_hero_who_stands_on_it_and_under_his_waiting_figure) 
   EXPECT_EQ(the<enemy>().pos, stage.first<effect_bolvan>()->pos);
 }
 
+TEST_F(ambush, under_the_hero_neither_fights_until_he_steps_off_then_both_do) {
+  fight({"@..", "...", "..a"}, voin, challenge_strayed);
+  hero().put_at(centre(2, 2));
+  wait(2);
+  ASSERT_EQ(count("enemy1"), 1);
+  enemy& lurker = the<enemy>();
+  const int unhurt = lurker.hp;
+  wait(100);
+  EXPECT_EQ(wounds(), 0);
+  EXPECT_FALSE(hero().boy);
+
+  tap_tile(2, 1);
+  wait_until([&] { return wounds() > 0; });
+  wait_until([&] { return hero().hod == hod_hero; });
+  EXPECT_EQ(hero().pos, centre(2, 1));
+  hit(lurker);
+  EXPECT_LT(lurker.hp, unhurt);
+}
+
 TEST_F(ambush, raises_a_slain_vampire_when_the_hero_comes_back) {
   fight({"..@mm"}, voin, challenge_immortality);
   slay(monster());
