@@ -39,6 +39,8 @@ void effect_hero::on_create() {
   const icon_row& row = row_of(status);
   picture = row.picture;
   look.alpha = row.fades_in ? 0 : 1;
+  // From the frame that makes it, even when a totem's step makes it too late for a step of its own.
+  if (!row.fades_in) frame_speed = loop_speed;
   if (row.sounds) play(sound::negativ);
 }
 

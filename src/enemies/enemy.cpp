@@ -213,6 +213,8 @@ void enemy::mirror_hero() {
 
 // Temptation.
 
+// A tempted boss spends it as a monster does, striking its neighbours, so that the spell works alike on every
+// foe that it may take. Its casts at the hero go on meanwhile.
 void enemy::strike_neighbour() {
   if (gipno <= 0) return;
   for (const vec2 way : {side::up, side::down, side::left, side::right}) {

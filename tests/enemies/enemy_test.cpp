@@ -51,6 +51,15 @@ TEST_F(monsters, draw_each_status_icon_at_the_depth_of_its_own_corner) {
   for (const effect_hero& icon : stage.all<effect_hero>()) EXPECT_EQ(icon.depth, -icon.pos.y - 50);
 }
 
+TEST_F(monsters, play_each_status_icon_from_the_frame_that_makes_it_however_late_in_it) {
+  fight({"@.mT"});
+  the<totem>().frame = totem_at;
+  monster().give(e_fire);
+  wait(5);
+  ASSERT_EQ(count("effect_attack_hero"), 1) << "made by the totem's step";
+  for (const effect_hero& icon : stage.all<effect_hero>()) EXPECT_EQ(icon.frame, 1) << icon.kind();
+}
+
 TEST_F(monsters, make_the_mirror_turn_in_place_of_the_rest_of_their_step) {
   fight({"@.m"});
   monster().special = sp_mirror;
