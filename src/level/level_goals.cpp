@@ -101,8 +101,8 @@ void maze_ctrl::fail_challenge() {
     outcome_ = challenge_outcome::lost;
     spawn<ques_failed>(pos);
   } else if (outcome_ == challenge_outcome::won && global().hp <= 0 && !running(timer::way_out)) {
-    // Dead after the goal, he has still won: he is carried out with his prize, which a fail screen would
-    // take back.
+    // Dead after the goal, he has still won: he is carried out with his prize. A fail screen would take back
+    // its potions and its point, and leave the challenge done, never to be played again.
     start(timer::way_out, way_out_delay);
   }
 }

@@ -55,8 +55,10 @@ void gui_magazin::on_step() {
   }
 }
 
-// SELL answers even before the window has grown to hold it. Like every other button it waits while a box or
-// a popup stands in front of the window, as one window at a time hears the finger.
+// SELL answers even before the window has grown to hold it. Like every other button it waits while a message
+// box stands in front of the window, as one window at a time hears the finger. It also waits while an
+// achievement's popup runs its course, which the other buttons do not: the bag would open behind the popup's
+// dim layer and lie dimmed until the popup ends.
 void gui_magazin::on_press_anywhere() {
   if (!in_front() || stage().is_open(panel::achievement)) return;
   if (!clicked(stage(), sell_zone, pointer() - pos)) return;
