@@ -17,9 +17,10 @@ constexpr double extra_width = 40;
 
 enum reward_icon { icon_coin = 1, icon_point = 2 };
 
-/// A space after the colon of the level gate, in `font2`. Measured with our font, in which a row of spaces
-/// would leave the word far off the colon in Russian.
-constexpr bilingual<std::array<double, 2>> offer_verdict_indent{{124, 133}, {105, 114}};
+/// Where the verdict begins on the gate's second line, from the gate, for a level of one digit and of two: a
+/// space after the colon, measured in `font2`. A row of spaces would leave the word far off the colon in our
+/// font, in Russian most of all.
+constexpr bilingual<std::array<double, 2>> verdict_indent{{124, 133}, {105, 114}};
 
 constexpr challenge_layout offer_layout{.portrait = {-128, 18},
                                         .description = {-80, -82},
@@ -27,8 +28,7 @@ constexpr challenge_layout offer_layout{.portrait = {-128, 18},
                                         .potions = {{{58, 18}, {88, 18}, {73, 18}}},
                                         .extra = {132, 18},
                                         .extra_amount = {125, 5},
-                                        .level_gate = {-126, 68},
-                                        .verdict_indent = offer_verdict_indent};
+                                        .level_gate = {-126, 68}};
 
 /// As if printed on the parchment, `width` pixels wide.
 void print_picture(canvas& out, const sprite_sheet& sheet, int frame, vec2 at, double width) {
@@ -59,13 +59,8 @@ void draw_level_gate(canvas& out, const challenge_layout& layout, int level, boo
 
   const phrase verdict = passed ? phrase{"YES", "ДА"} : phrase{"NO", "НЕТ"};
   const text_style look{.font = print.font, .fill = passed ? ink::green : ink::red};
-  if (layout.verdict_indent) {
-    const double indent = (*layout.verdict_indent)[lang].at(level < 10 ? 0 : 1);
-    return out.text("#" + std::string(verdict[lang]), at + vec2{indent, 0}, look);
-  }
-  // Spaces carry the verdict past the colon of the second line.
-  const bilingual<std::size_t> indent{layout.verdict_gives_way && level >= 10 ? 27U : 26U, 25};
-  out.text("#" + std::string(indent[lang], ' ') + std::string(verdict[lang]), at + vec2{36, 0}, look);
+  const double indent = verdict_indent[lang].at(level < 10 ? 0 : 1);
+  out.text("#" + std::string(verdict[lang]), at + vec2{indent, 0}, look);
 }
 
 }  // namespace

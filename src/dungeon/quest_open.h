@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "core/button.h"
 #include "core/window.h"
@@ -19,11 +18,7 @@ struct challenge_layout {
   std::array<vec2, 3> potions;  ///< Left, right and on top.
   vec2 extra;                   ///< The coin or the skill point.
   vec2 extra_amount;
-  vec2 level_gate;
-  /// Where the verdict begins on the gate's second line, measured from the gate for a level of one digit and
-  /// of two. Without it, spaces carry the verdict past the colon, from 36 px right of the gate.
-  std::optional<bilingual<std::array<double, 2>>> verdict_indent;
-  bool verdict_gives_way = false;  ///< By one space, to a level of two digits; in English only.
+  vec2 level_gate;  ///< The verdict follows it, just after the colon of its second line.
 };
 
 /// A challenge's portrait, description, reward and level, as both the offer and the world map show them.

@@ -23,8 +23,7 @@ constexpr challenge_layout sheet_layout{.portrait = {-128, 110},
                                         .potions = {{{-44, 202}, {28, 202}, {-8, 202}}},
                                         .extra = {106, 202},
                                         .extra_amount = {130, 193},
-                                        .level_gate = {-96, 244},
-                                        .verdict_gives_way = true};
+                                        .level_gate = {-96, 244}};
 
 constexpr one_based<phrase, dungeon_count> blurbs{{{
     {"The caves are cold and the walls are damp,#but the dragon below is always glad#to give a guest a warm "

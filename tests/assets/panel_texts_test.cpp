@@ -12,6 +12,7 @@
 #include "frontend/difficulty_panel.h"
 #include "frontend/dungeon_panel.h"
 #include "frontend/hero_window.h"
+#include "frontend/world_map.h"
 #include "hero/hud.h"
 #include "hero/status.h"
 #include "media/fonts.h"
@@ -325,6 +326,22 @@ TEST_F(challenge_details, an_offer_puts_its_verdict_a_space_after_the_colon) {
       SCOPED_TRACE(testing::Message() << "language " << lang << ", challenge " << challenge);
       stage.enter(scene::startup, [] {});
       stage.spawn<quest_open>({}, challenge);
+      wait(1);
+      const auto [word, colon] = word_and_colon();
+      EXPECT_EQ(word, colon);
+    }
+  }
+}
+
+TEST_F(challenge_details, the_world_maps_sheet_puts_its_verdict_a_space_after_the_colon) {
+  for (const language lang : {english, russian}) {
+    global.lang = lang;
+    for (const challenge_id challenge : {challenge_gardener, static_cast<challenge_id>(7)}) {
+      SCOPED_TRACE(testing::Message() << "language " << lang << ", challenge " << challenge);
+      stage.enter(scene::map);
+      tap(worldmap_dungeon::place(dark_forest));
+      wait_until([&] { return stage.exists<dunginfo>() && the<dunginfo>().grown(); });
+      tap(the<dunginfo>(), dunginfo::row_zone(challenge));
       wait(1);
       const auto [word, colon] = word_and_colon();
       EXPECT_EQ(word, colon);

@@ -262,16 +262,11 @@ TEST_F(world_map, a_challenges_sheet_names_its_rows_level_gate_and_the_verdict) 
   const std::string english_demand = "To perform the job your level#should be above ";
   const std::string russian_demand = "Ваш уровень должен#быть больше ";
   const std::vector<gate> gates{
-      {challenge_gardener, 5, english, chall_locked,
-       english_demand + "5:", "#" + std::string(26, ' ') + "NO"},
-      {static_cast<challenge_id>(7), 10, english, chall_open,
-       english_demand + "10:", "#" + std::string(27, ' ') + "YES"},
-      {static_cast<challenge_id>(8), 25, english, chall_locked,
-       english_demand + "25:", "#" + std::string(27, ' ') + "NO"},
-      {static_cast<challenge_id>(9), 30, russian, chall_open,
-       russian_demand + "30:", "#" + std::string(25, ' ') + "ДА"},
-      {static_cast<challenge_id>(10), 40, russian, chall_locked,
-       russian_demand + "40:", "#" + std::string(25, ' ') + "НЕТ"},
+      {challenge_gardener, 5, english, chall_locked, english_demand + "5:", "#NO"},
+      {static_cast<challenge_id>(7), 10, english, chall_open, english_demand + "10:", "#YES"},
+      {static_cast<challenge_id>(8), 25, english, chall_locked, english_demand + "25:", "#NO"},
+      {static_cast<challenge_id>(9), 30, russian, chall_open, russian_demand + "30:", "#ДА"},
+      {static_cast<challenge_id>(10), 40, russian, chall_locked, russian_demand + "40:", "#НЕТ"},
   };
   for (const gate& expected : gates) {
     SCOPED_TRACE(expected.level);
