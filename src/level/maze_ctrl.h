@@ -75,7 +75,9 @@ class maze_ctrl final : public level_entity {
   /// Bare floor that lies in the box of neither the hero nor a monster: while he walks, the rest of the tile
   /// under him is free, and a monster that a blow has nudged reaches into the next tile.
   bool free_point(vec2 point) const;
-  /// The centre of the first free tile beside the hero's: left, above, below, right.
+  /// The centre of the first free tile beside the hero's: left, above, below, right. The summoned monster and
+  /// the prize chest that look there pass by walls, objects and monsters, and by his waiting figure too: what
+  /// came down on it would stand where he comes back to.
   std::optional<vec2> free_tile_beside_hero() const;
 
   /// Turns an inner wall into floor, wakes everything and fits the walls beside it; false if there is none at
