@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dungeon/luck.h"
+#include "enemies/enemy.h"
 #include "hero/player.h"
 #include "level/scenery.h"
 
@@ -68,7 +69,9 @@ bool maze_ctrl::free_tile(vec2 point) const {
   return bare_floor(point) && tile::at(point) != tile::at(hero().pos);
 }
 
-bool maze_ctrl::free_point(vec2 point) const { return bare_floor(point) && !hero().bounds().contains(point); }
+bool maze_ctrl::free_point(vec2 point) const {
+  return bare_floor(point) && !hero().bounds().contains(point) && stage().at_point<enemy>(point) == nullptr;
+}
 
 std::optional<vec2> maze_ctrl::free_tile_beside_hero() const {
   for (const vec2 way : {side::left, side::up, side::down, side::right}) {

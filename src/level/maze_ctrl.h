@@ -67,12 +67,17 @@ class maze_ctrl final : public level_entity {
   /// Whether a wall stands on the point's tile, awake or not.
   bool wall_at(vec2 point) const { return walls[point]; }
   bool wall_between(vec2 from, vec2 to) const;
-  /// Whether the point's tile is floor with no monster, dungeon object, hero or waiting figure on it,
-  /// sleepers included.
+  /// Whether the point's tile is floor with no monster, dungeon object or waiting figure on it, sleepers
+  /// included. The hero does not count.
+  bool bare_floor(vec2 point) const;
+  /// The same, and the tile that holds the hero is not free either.
   bool free_tile(vec2 point) const;
-  /// The same, but the hero takes up only his box: while he walks, the rest of the tile under him is free.
+  /// Bare floor that lies in the box of neither the hero nor a monster: while he walks, the rest of the tile
+  /// under him is free, and a monster that a blow has nudged reaches into the next tile.
   bool free_point(vec2 point) const;
-  /// The centre of the first free tile beside the hero's: left, above, below, right.
+  /// The centre of the first free tile beside the hero's: left, above, below, right. The summoned monster and
+  /// the prize chest that look there pass by walls, objects and monsters, and by his waiting figure too: what
+  /// came down on it would stand where he comes back to.
   std::optional<vec2> free_tile_beside_hero() const;
 
   /// Turns an inner wall into floor, wakes everything and fits the walls beside it; false if there is none at
@@ -102,8 +107,6 @@ class maze_ctrl final : public level_entity {
   void on_draw(canvas& out) const override;
 
   void end_hold();
-  /// Floor with no monster, dungeon object or waiting figure on its tile.
-  bool bare_floor(vec2 point) const;
 
   // level_build.cpp
   void lay_tiles();

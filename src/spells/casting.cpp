@@ -89,6 +89,10 @@ bool cast::on_object() const { return stage.at_point<dungeon_object>(point) != n
 // player cannot see.
 bool cast::on_free_point() const { return !on_top_bar() && level_of(stage).free_point(point); }
 
+// What is put down at the tile's centre would stand on the hero, or a skeleton on the figure that he leaves
+// there: his own tile is refused, also where his box leaves it bare.
+bool cast::on_free_tile() const { return on_free_point() && level_of(stage).free_tile(point); }
+
 bool cast::begin_buff(brs_buff buff, const sound_clip& sound) const {
   if (hero.brs != brs_none) return false;
   hero.brs = buff;

@@ -68,8 +68,8 @@ void effect_port::on_step() {
 
 void effect_port::on_timer(int /*timer*/) {
   // A tile that a monster or a thing has taken meanwhile keeps the hero where he was: put there, he would
-  // stand inside it.
-  if (level().free_tile(destination_)) hero().move_to(destination_);
+  // stand inside it. One that he has walked onto meanwhile takes him to its centre.
+  if (level().bare_floor(destination_)) hero().move_to(destination_);
   hero().reveal();
   destroy();
 }

@@ -312,15 +312,16 @@ TEST_F(casting, a_free_tile_is_inside_the_maze_empty_and_under_neither_bar) {
 TEST_F(casting, the_walking_hero_takes_up_his_box_and_not_the_tile_under_him) {
   // The teleport looks for room at a tile's inner point, the summons at its centre. Two fifths of the way to
   // the next tile his box has left both points of the tile that he stands on, and has reached the inner
-  // point of the one ahead.
+  // point of the one ahead. The teleport takes him back, but no skeleton rises on the tile that holds him.
   struct room {
     spell_id spell;
     bool ahead_lit;
-    bool (*cast_there)(spell_test&);
+    bool (*answered)(spell_test&);
   };
   for (const room& each :
        {room{mag_teleportation, false, [](spell_test& t) { return t.stage.exists<effect_port>(); }},
-        room{necromant_summon_skeleton, true, [](spell_test& t) { return !t.hero().in_own_body(); }}}) {
+        room{necromant_summon_skeleton, true,
+             [](spell_test& t) { return t.hero().in_own_body() && t.hero().spell == no_spell; }}}) {
     SCOPED_TRACE(row_of(each.spell).title.en);
     begin(each.spell, {"@..."});
     tap_tile(3, 0);
@@ -331,8 +332,49 @@ TEST_F(casting, the_walking_hero_takes_up_his_box_and_not_the_tile_under_him) {
     EXPECT_EQ(lit({1, 0}), each.ahead_lit);
 
     cast_armed_spell(stage, tile::at(centre(0, 0)).corner() + vec2{20, 20});
-    EXPECT_TRUE(each.cast_there(*this));
+    EXPECT_TRUE(each.answered(*this));
   }
+}
+
+TEST_F(casting, nothing_is_put_down_on_the_tile_of_a_hero_who_stands_still_not_even_beside_his_box) {
+  for (const spell_id spell : {necromant_summon_skeleton, demonessa_black_hole}) {
+    SCOPED_TRACE(row_of(spell).title.en);
+    begin(spell, hall);
+    if (spell == demonessa_black_hole) {
+      cast_at(spell, in_line);
+    } else {
+      tap_button(spell);
+    }
+    const vec2 rim = tile::at(hero().pos).corner() + vec2{4, 4};
+    ASSERT_FALSE(hero().bounds().contains(rim));
+    tap(rim - stage.view().corner);
+    EXPECT_TRUE(hero().in_own_body());
+    EXPECT_EQ(stage.at_point<enemy>(hero().pos), nullptr);
+    EXPECT_EQ(global.mana, 100);
+    EXPECT_EQ(hero().spell, no_spell);
+  }
+}
+
+TEST_F(casting, a_teleport_to_the_tile_that_he_walks_onto_meanwhile_stops_him_at_its_centre) {
+  begin(mag_teleportation, {"@...."});
+  tap_tile(4, 0);
+  wait_until([&] { return hero().pos.x >= centre(0, 0).x + 10; });
+  hero().spell = mag_teleportation;
+  cast_armed_spell(stage, centre(1, 0));
+  wait_until([&] { return !stage.exists<effect_port>(); });
+  EXPECT_EQ(hero().pos, centre(1, 0));
+  EXPECT_FALSE(hero().following());
+}
+
+TEST_F(casting, a_monster_that_a_blow_nudges_takes_up_its_box_in_the_next_tile) {
+  begin(mag_teleportation, {"@m.."});
+  await_turn();
+  tap_tile(1, 0);
+  ASSERT_GT(monster().bounds().right, tile::at(centre(2, 0)).corner().x);
+  hero().spell = mag_teleportation;
+  cast_armed_spell(stage, {monster().bounds().right - 2, centre(2, 0).y});
+  EXPECT_FALSE(stage.exists<effect_port>());
+  EXPECT_EQ(hero().spell, mag_teleportation);
 }
 
 TEST_F(casting, a_teleport_whose_tile_is_taken_meanwhile_leaves_him_where_he_was) {
