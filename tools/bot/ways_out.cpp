@@ -4,7 +4,6 @@
 #include "bot/sight.h"
 #include "dungeon/item_find.h"
 #include "frontend/difficulty_panel.h"
-#include "frontend/dungeon_panel.h"
 #include "hero/hud.h"
 #include "hero/player.h"
 #include "screens/gui_pause.h"
@@ -14,6 +13,11 @@ namespace {
 
 /// In frames: longer than any wait of the game's own, a door, a reel or a fading sign.
 constexpr std::int64_t patience = std::int64_t{30} * frames_per_second;
+/// In frames: how long each way waits for a moment in which it fits.
+constexpr std::int64_t patience_per_way = std::int64_t{10} * frames_per_second;
+/// The ways that it tries when nothing new happens; stepping aside only fits a round that waits.
+constexpr std::array in_turn{way_out::floor_tap, way_out::pause_and_resume, way_out::offer,
+                             way_out::back_key};
 /// In frames: long enough for a window to open or close.
 constexpr int window_delay = 10;
 
@@ -21,26 +25,35 @@ void mix(std::size_t& seed, double value) {
   seed ^= std::hash<double>{}(value) + 0x9e3779b97f4a7c15U + (seed << 6U) + (seed >> 2U);
 }
 
-/// What a player would see change: the scene and the window in front, where everything awake stands, the
-/// hero's counts and, in a level, the flags of his fight.
-std::size_t state_of(game_world& stage) {
-  std::size_t seed = 0;
-  mix(seed, static_cast<int>(stage.current_scene()));
-  if (const window* front = frontmost_window(stage))
-    mix(seed, static_cast<double>(std::hash<std::string_view>{}(front->kind())));
+template <class Kind>
+void mix_places(std::size_t& seed, game_world& stage) {
   int awake = 0;
-  for (const entity& thing : stage.all<entity>()) {
+  for (const Kind& thing : stage.all<Kind>()) {
     mix(seed, thing.pos.x);
     mix(seed, thing.pos.y);
     ++awake;
   }
   mix(seed, awake);
+}
+
+/// What a player would see change: the scene and the window in front, the hero's counts and, in a level,
+/// where everything awake stands and the flags of his fight. Outside a level, where clouds drift and
+/// medallions circle for ever, only where the windows stand.
+std::size_t state_of(game_world& stage) {
+  std::size_t seed = 0;
+  mix(seed, static_cast<int>(stage.current_scene()));
+  if (const window* front = frontmost_window(stage))
+    mix(seed, static_cast<double>(std::hash<std::string_view>{}(front->kind())));
   const global_controll& hero = stage.global;
   for (const double count : {hero.hp, hero.mana, hero.ex}) mix(seed, count);
   for (const int count : {hero.gold, hero.key, hero.killer, hero.dunge, hero.level,
                           static_cast<int>(hero.difficulty), static_cast<int>(hero.dg)})
     mix(seed, count);
-  if (!stage.in_dungeon()) return seed;
+  if (!stage.in_dungeon()) {
+    mix_places<window>(seed, stage);
+    return seed;
+  }
+  mix_places<entity>(seed, stage);
   const player& body = hero_of(stage);
   for (const bool flag : {body.boy, body.stop, body.attack, body.press, body.go, level_of(stage).pth})
     mix(seed, flag);
@@ -59,17 +72,12 @@ bool pause_and_resume(bot& me) {
   return true;
 }
 
-/// A panel's own way on: a difficulty that cannot be changed is taken as it is.
+/// A difficulty panel's own way on: the difficulty as it stands.
 bool take_offer(bot& me) {
-  const window* front = frontmost_window(me.stage);
-  if (const auto* panel = dynamic_cast<const difficulty_panel*>(front)) {
-    me.gives_up_run = me.global.dunge > 1;
-    me.finger.tap(*panel, difficulty_panel::start_zone);
-  } else if (const auto* info = dynamic_cast<const dunginfo*>(front); info != nullptr && info->grown()) {
-    me.finger.tap(*info, dunginfo::start_zone);
-  } else {
-    return false;
-  }
+  const auto* panel = dynamic_cast<const difficulty_panel*>(frontmost_window(me.stage));
+  if (panel == nullptr) return false;
+  me.gives_up_run = me.global.dunge > 1;
+  me.finger.tap(*panel, difficulty_panel::start_zone);
   me.finger.wait(window_delay);
   return true;
 }
@@ -86,8 +94,6 @@ bool back_key(bot& me) {
 
 bool take(bot& me, way_out way) {
   switch (way) {
-    case way_out::step_aside:
-      return false;  // Only where a round waits, which the bot sees for itself.
     case way_out::floor_tap:
       return me.stage.in_dungeon() && !me.stage.modal() && tap_bare_floor(me);
     case way_out::pause_and_resume:
@@ -96,8 +102,9 @@ bool take(bot& me, way_out way) {
       return take_offer(me);
     case way_out::back_key:
       return back_key(me);
+    default:
+      return false;
   }
-  return false;
 }
 
 }  // namespace
@@ -122,17 +129,21 @@ bool tap_bare_floor(bot& me) {
 
 bool stall_watch::try_way_out(bot& me) {
   const std::int64_t now = me.stage.frame_number();
-  if (news(me) || now - last_news_ < patience) return false;
-  last_news_ = now;
-  for (std::size_t tried = 0; tried < way_out_names.size(); ++tried) {
-    const auto way = static_cast<way_out>(std::exchange(next_way_, (next_way_ + 1) % way_out_names.size()));
-    if (take(me, way)) {
-      note(me, way);
-      seen_.clear();
-      return true;
-    }
+  if (news(me)) {
+    waiting_way_.reset();
+    return false;
   }
-  return false;
+  if (!waiting_way_ && now - last_news_ < patience) return false;
+  // A way that does not fit at once may fit in a moment, as a loop of windows comes round.
+  if (!waiting_way_ || now - waiting_since_ > patience_per_way) {
+    waiting_way_ = in_turn.at(std::exchange(next_way_, (next_way_ + 1) % in_turn.size()));
+    waiting_since_ = now;
+  }
+  if (!take(me, *waiting_way_)) return false;
+  note(me, *std::exchange(waiting_way_, std::nullopt));
+  seen_.clear();
+  last_news_ = me.stage.frame_number();
+  return true;
 }
 
 bool stall_watch::news(bot& me) {

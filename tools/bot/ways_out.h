@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -43,6 +44,8 @@ class stall_watch {
   std::int64_t last_news_ = 0;  ///< The frame.
   int kills_ = 0;
   std::size_t next_way_ = 0;
+  std::optional<way_out> waiting_way_{};  ///< Chosen, and waiting for a moment in which it fits,
+  std::int64_t waiting_since_ = 0;        ///< since this frame.
 };
 
 }  // namespace mirefall
