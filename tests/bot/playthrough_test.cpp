@@ -38,6 +38,23 @@ TEST_P(challenge_by_taps, is_won_from_the_world_map_and_left_by_the_hatch) {
 
 INSTANTIATE_TEST_SUITE_P(every, challenge_by_taps, testing::Range(1, challenge_count + 1));
 
+// A run that the game never writes: a level beyond the first, in no dungeon. Every dungeon's panel offers a
+// new run, whose difficulty cannot be changed while the old one lasts.
+TEST(difficulty_panel, over_a_run_in_progress_is_taken_as_it_stands) {
+  const bot_orders orders{.of = mag, .difficulty = hard};
+  hero_record hero = strong_hero(orders.of, orders.seed);
+  hero.dunge = 5;
+  hero.dungeongame = no_run;
+  memory_storage files;
+  save_hero(files, hero);
+
+  const run_report report =
+      playthrough(files, orders).play([](game_world& stage) { return stage.in_scene(scene::mazeroom); });
+  EXPECT_EQ(report.end, outcome::reached) << report.trouble;
+  EXPECT_EQ(report.dunge, 1);
+  EXPECT_LT(report.frames, 1000);
+}
+
 class challenge_from_a_level : public level_test, public testing::WithParamInterface<int> {
  protected:
   /// All that stands in the level, the hero included: what it is, where, its frame and a monster's health.

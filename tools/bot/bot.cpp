@@ -34,7 +34,7 @@ void play_level(bot& me) {
   if ((hero.following() && moved) || hero.speed() > 0 || me.global.hp <= 0) return me.finger.wait();
   if (me.weary()) return me.finger.tap(slot::pause_zone.centre());
   if (hero.spell != no_spell) return cast_armed(me);
-  if (step_aside_if_round_waits(me)) return;
+  if (restart_waiting_round(me)) return;
   hero.boy ? fight(me) : explore(me);
 }
 
@@ -42,6 +42,7 @@ void play_level(bot& me) {
 
 void bot::move() {
   if (stage.in_dungeon()) notice_new_level(*this);
+  if (stall.try_way_out(*this)) return;
   if (stage.modal()) return answer_front_window(*this);
   stage.in_dungeon() ? play_level(*this) : head_for_dungeon(*this);
 }

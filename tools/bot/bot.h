@@ -7,6 +7,7 @@
 
 #include "bot/hand.h"
 #include "bot/orders.h"
+#include "bot/ways_out.h"
 #include "core/game_world.h"
 #include "level/maze_ctrl.h"
 
@@ -26,6 +27,10 @@ struct bot {
 
   one_based<int, challenge_count> attempts{};
   std::set<std::string> deeds{};  ///< What it has been seen to do, for the report.
+  way_out_counts ways_out{};      ///< How often it needed each, for the report.
+  stall_watch stall{};
+  /// It has asked for a new run in place of the one in progress, and the warning is to be answered YES.
+  bool gives_up_run = false;
 
   /// Takes at least one frame.
   void move();

@@ -24,9 +24,6 @@ namespace {
 constexpr std::size_t long_walk = 10;
 constexpr int levels_between_pauses = 5;
 
-/// Below the middle of a tile, clear of anything that lies on it.
-constexpr vec2 bare_floor{0, 36};
-
 bool takes_taps(bot& me) {
   const player& hero = hero_of(me.stage);
   const maze_ctrl& level = level_of(me.stage);

@@ -3,6 +3,7 @@
 #include "bot/bot.h"
 #include "bot/exploring.h"
 #include "bot/packing.h"
+#include "bot/sight.h"
 #include "bot/sorcery.h"
 #include "enemies/enemy.h"
 #include "hero/player.h"
@@ -18,11 +19,6 @@ constexpr double low_mana = 0.2;
 
 /// How often it tries one of the rarer potions.
 constexpr int kills_per_potion = 8;
-
-/// Below the middle of a tile, clear of anything that lies on it.
-constexpr vec2 bare_floor{0, 36};
-/// In frames: more than the walk of a tile, and than the time in which a walk is fresh.
-constexpr int fresh_walk = frames_per_second / 2 + 2;
 
 /// Whoever hits hardest. A boss has no end of helpers, so it is never left for last.
 const enemy* worst_neighbour(game_world& stage) {
@@ -52,15 +48,21 @@ void fight(bot& me) {
   me.finger.wait(2);
 }
 
-bool step_aside_if_round_waits(bot& me) {
+bool restart_waiting_round(bot& me) {
   const player& hero = hero_of(me.stage);
   const maze_ctrl& level = level_of(me.stage);
   if (!hero.stop || hero.press || level.pth) return false;
   const auto beside = [](const enemy& foe) { return foe.beside_hero() && !foe.dead; };
   const bool waits =
       hero.boy ? hero.hod == hod_enemy && !hero.obj : me.stage.all<enemy>().find(beside) != nullptr;
+  if (!waits) return false;
   const auto aside = level.free_tile_beside_hero();
-  if (!waits || !aside) return false;
+  if (!aside) {
+    if (!tap_bare_floor(me)) return false;
+    note(me, way_out::floor_tap);
+    return true;
+  }
+  note(me, way_out::step_aside);
 
   // Each step ends before the fresh walk does, so that the scan starts again on the tile where it ends.
   const vec2 back = hero.pos;

@@ -65,6 +65,9 @@ bool run(const bot_orders& orders) {
 
   std::cerr << "played:";
   for (const std::string& deed : game.deeds()) std::cerr << ' ' << deed << ';';
+  std::cerr << "\nways out:";
+  for (std::size_t way = 0; way < way_out_names.size(); ++way)
+    std::cerr << ' ' << way_out_names.at(way) << ' ' << game.ways_out().at(way);
   std::cerr << '\n';
   const bool stuck = report.end == outcome::stuck;
   if (stuck) std::cerr << "stuck in frame " << report.frames << ": " << report.trouble << '\n';

@@ -56,12 +56,17 @@ void answer(bot& me, const dunginfo& panel) {
   me.finger.tap(panel, wanted != no_challenge ? dunginfo::row_zone(wanted) : dunginfo::start_zone);
 }
 
+// A run in progress keeps its difficulty, and a panel that opens over it for the run's own dungeon leaves no
+// other way on: it is taken as it stands, and the warning answered YES.
 void answer(bot& me, const difficulty_panel& panel) {
-  if (me.global.dg != destination(me) || me.global.dunge > 1) {
+  const bool run_in_progress = me.global.dunge > 1;
+  if (me.global.dg != destination(me)) {
     me.finger.tap(panel, difficulty_panel::back_zone);
-  } else if (panel.choice() != me.orders.difficulty) {
+  } else if (panel.choice() != me.orders.difficulty && !run_in_progress) {
     me.finger.tap(panel, difficulty_panel::right_arrow_zone);
   } else {
+    if (run_in_progress) note(me, way_out::offer);
+    me.gives_up_run = run_in_progress;
     me.finger.tap(panel, difficulty_panel::start_zone);
   }
   me.finger.wait(button_delay);

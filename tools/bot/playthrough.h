@@ -26,6 +26,7 @@ class playthrough {
   run_report play(const std::function<bool(game_world&)>& far_enough = {});
 
   const std::set<std::string>& deeds() const { return bot_.deeds; }
+  const way_out_counts& ways_out() const { return bot_.ways_out; }
   /// All the input so far, for mirefall-drive with the same seed and the files as they were at the start.
   std::string script() const { return hand_.script(); }
 

@@ -5,6 +5,9 @@
 
 namespace mirefall {
 
+/// Below the middle of a tile, clear of anything that lies on it.
+inline constexpr vec2 bare_floor{0, 36};
+
 template <class... Kinds>
 bool is_any_of(const entity& thing) {
   return ((dynamic_cast<const Kinds*>(&thing) != nullptr) || ...);

@@ -96,7 +96,12 @@ std::optional<vec2> aim(game_world& stage, spell_id spell) {
       return free_tile_beside_monster(stage);
     default:
       if (spell != demonessa_black_hole || !stage.exists<black_hole>()) return monster_for(stage, target);
-      return tile_in_sight(stage, [&](tile at) { return level.free_tile(at.centre()); });
+      // Beside her, it would stand where no scan looks until her next walking tap.
+      return tile_in_sight(stage, [&](tile at) {
+        const tile her = tile::at(hero.pos);
+        return level.free_tile(at.centre()) &&
+               std::abs(at.column - her.column) + std::abs(at.row - her.row) > 1;
+      });
   }
 }
 

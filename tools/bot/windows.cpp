@@ -38,10 +38,11 @@ void answer(bot& me, const guid& guide) {
   guide.arrived() ? tap_and_wait(me, guide, guid::next_zone) : me.finger.wait();
 }
 
-// Outside the dungeon every question is about giving up a hero.
+// Outside the dungeon every question is about giving up a hero, which it does only where it has asked to.
 void answer(bot& me, const message& box) {
   if (!box.is_question()) return me.finger.tap(box, message::ok_zone);
-  tap_and_wait(me, box, me.stage.in_dungeon() ? message::yes_zone : message::no_zone);
+  const bool yes = me.stage.in_dungeon() || std::exchange(me.gives_up_run, false);
+  tap_and_wait(me, box, yes ? message::yes_zone : message::no_zone);
 }
 
 void answer(bot& me, const superhit_fon& duel) {

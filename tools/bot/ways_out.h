@@ -1,0 +1,51 @@
+#pragma once
+// Where its own moves lead nowhere, the bot does what a player would: it taps the floor, pauses and resumes,
+// takes what a panel offers, or presses the back key. It counts each way that it needed, for the census.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/geometry.h"
+
+namespace mirefall {
+
+struct bot;
+
+enum class way_out { step_aside, floor_tap, pause_and_resume, offer, back_key };
+/// In the order of `way_out`, as the bot reports them.
+constexpr std::array<std::string_view, 5> way_out_names{"step-aside", "floor-tap", "pause-resume", "offer",
+                                                        "back-key"};
+using way_out_counts = std::array<int, way_out_names.size()>;
+
+/// In frames: more than the walk of a tile, and than the time in which a walk is fresh.
+inline constexpr int fresh_walk = frames_per_second / 2 + 2;
+
+void note(bot& me, way_out way);
+
+/// A walking tap on a floor tile in sight on which nothing stands, reachable or not; then it waits until the
+/// tap's half second is over. False if there is no such tile.
+bool tap_bare_floor(bot& me);
+
+/// Notices a game in which nothing new has happened for long, and then tries the next of a player's ways
+/// out, in turn.
+class stall_watch {
+ public:
+  /// True if it took a way out, which took at least a frame.
+  bool try_way_out(bot& me);
+
+ private:
+  /// Whether the game stands in a state that it has not seen since the last kill or way out.
+  bool news(bot& me);
+
+  std::unordered_set<std::size_t> seen_;
+  std::int64_t last_news_ = 0;  ///< The frame.
+  int kills_ = 0;
+  std::size_t next_way_ = 0;
+  std::optional<way_out> waiting_way_{};  ///< Chosen, and waiting for a moment in which it fits,
+  std::int64_t waiting_since_ = 0;        ///< since this frame.
+};
+
+}  // namespace mirefall
