@@ -29,7 +29,7 @@ target_compile_options(mirefall_test_support INTERFACE -O0)
 
 add_executable(mirefall-tests ${rule_tests})
 target_link_libraries(mirefall-tests PRIVATE mirefall_test_support $<TARGET_NAME_IF_EXISTS:mirefall_bot>)
-mirefall_test_shards(mirefall-tests 6)
+mirefall_test_shards(mirefall-tests 12)
 
 add_executable(mirefall-asset-tests ${asset_tests})
 target_link_libraries(mirefall-asset-tests PRIVATE mirefall_test_support mirefall_drive)
