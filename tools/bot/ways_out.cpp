@@ -1,6 +1,7 @@
 #include "bot/ways_out.h"
 
 #include "bot/bot.h"
+#include "bot/menus.h"
 #include "bot/sight.h"
 #include "dungeon/item_find.h"
 #include "frontend/difficulty_panel.h"
@@ -77,9 +78,7 @@ bool pause_and_resume(bot& me) {
 bool take_offer(bot& me) {
   const auto* panel = dynamic_cast<const difficulty_panel*>(frontmost_window(me.stage));
   if (panel == nullptr) return false;
-  me.gives_up_run = me.global.dunge > 1;
-  me.finger.tap(*panel, difficulty_panel::start_zone);
-  me.finger.wait(window_delay);
+  start_as_it_stands(me, *panel);
   return true;
 }
 
