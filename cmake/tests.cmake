@@ -37,3 +37,5 @@ set_source_files_properties(tests/assets/panel_texts_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS MIREFALL_GAME_SOURCES="${PROJECT_SOURCE_DIR}/src")
 add_dependencies(mirefall-asset-tests mirefall_assets)
 mirefall_test_shards(mirefall-asset-tests 2)
+
+add_test(NAME census COMMAND bash ${PROJECT_SOURCE_DIR}/tests/bot/census.sh ${PROJECT_SOURCE_DIR}/tools/census)

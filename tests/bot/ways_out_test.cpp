@@ -2,15 +2,38 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "bot/bot.h"
+#include "core/window.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
 namespace {
 
+/// The bot, in a level that the test draws.
+class bot_in_level : public level_test {
+ protected:
+  /// The frames that the bot takes until the game is done, up to a limit.
+  int frames_until(const std::function<bool()>& done, int limit) {
+    const bot_orders orders;
+    hand finger{stage, [] {}};
+    bot player{
+        .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+    const std::int64_t began = stage.frame_number();
+    while (!done() && stage.frame_number() - began < limit) player.move();
+    ways_out_ = player.ways_out;
+    return static_cast<int>(stage.frame_number() - began);
+  }
+
+  int used(way_out way) const { return ways_out_.at(static_cast<std::size_t>(way)); }
+
+  way_out_counts ways_out_{};
+};
+
 /// After a blink, a second monster that stood on the blinker's tile is left beside the hero, unengaged, and
 /// the round waits for a walking tap (or a cast, or a kill) to start the scan again.
-class waiting_round : public level_test {
+class waiting_round : public bot_in_level {
  protected:
   void blink_away_from(const std::vector<std::string_view>& rows) {
     level(rows);
@@ -24,21 +47,11 @@ class waiting_round : public level_test {
 
   /// The frames that the bot takes until the newcomer strikes, up to a limit.
   int frames_until_struck(int limit) {
-    const bot_orders orders;
-    hand finger{stage, [] {}};
-    bot player{
-        .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-    const std::int64_t began = stage.frame_number();
     const double health = global.hp;
-    while (global.hp == health && stage.frame_number() - began < limit) player.move();
-    ways_out_ = player.ways_out;
-    return static_cast<int>(stage.frame_number() - began);
+    return frames_until([&] { return global.hp != health; }, limit);
   }
 
-  int used(way_out way) const { return ways_out_.at(static_cast<std::size_t>(way)); }
-
   handle<enemy> newcomer_;
-  way_out_counts ways_out_{};
 };
 
 TEST_F(waiting_round, with_no_tile_free_beside_the_hero_starts_again_at_a_tap_on_floor_out_of_his_reach) {
@@ -55,6 +68,26 @@ TEST_F(waiting_round, with_no_floor_in_sight_starts_again_once_the_bot_pauses_an
   EXPECT_LT(frames_until_struck(5000), 5000);
   EXPECT_EQ(used(way_out::floor_tap), 0);
   EXPECT_EQ(used(way_out::pause_and_resume), 1);
+}
+
+/// Nothing that a player may do closes it.
+class closed_for_good final : public window {
+ public:
+  closed_for_good() : window(layer::window, hero_hold::hold) {
+    fixed_box = rect{0, 0, view_width, view_height};
+  }
+  std::string_view kind() const override { return "closed_for_good"; }
+};
+
+// The back key would leave the level, and all that the hero won in it, for the menu: no way out, but the
+// sign of a game that sticks.
+TEST_F(bot_in_level, leaves_a_window_that_nothing_closes_standing_for_the_census_to_see) {
+  level({"@."});
+  stage.spawn<closed_for_good>({});
+  const int every_way_tried = 2 * 60 * frames_per_second;
+  EXPECT_EQ(frames_until([&] { return !stage.in_scene(scene::mazeroom); }, every_way_tried), every_way_tried);
+  EXPECT_TRUE(stage.exists<closed_for_good>());
+  EXPECT_THAT(ways_out_, testing::Each(0));
 }
 
 }  // namespace

@@ -66,9 +66,14 @@ void answer(bot& me, const difficulty_panel& panel) {
     me.finger.tap(panel, difficulty_panel::right_arrow_zone);
   } else {
     if (run_in_progress) note(me, way_out::offer);
-    me.gives_up_run = run_in_progress;
-    me.finger.tap(panel, difficulty_panel::start_zone);
+    return start_as_it_stands(me, panel);
   }
+  me.finger.wait(button_delay);
+}
+
+void start_as_it_stands(bot& me, const difficulty_panel& panel) {
+  me.gives_up_run = me.global.dunge > 1;
+  me.finger.tap(panel, difficulty_panel::start_zone);
   me.finger.wait(button_delay);
 }
 

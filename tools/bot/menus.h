@@ -12,5 +12,7 @@ void head_for_dungeon(bot& me);
 
 void answer(bot& me, const dunginfo& panel);
 void answer(bot& me, const difficulty_panel& panel);
+/// Its START with the difficulty as it stands. A run in progress is given up: the warning is answered YES.
+void start_as_it_stands(bot& me, const difficulty_panel& panel);
 
 }  // namespace mirefall

@@ -1,6 +1,7 @@
 #include "bot/ways_out.h"
 
 #include "bot/bot.h"
+#include "bot/menus.h"
 #include "bot/sight.h"
 #include "dungeon/item_find.h"
 #include "frontend/difficulty_panel.h"
@@ -15,9 +16,10 @@ namespace {
 constexpr std::int64_t patience = std::int64_t{30} * frames_per_second;
 /// In frames: how long each way waits for a moment in which it fits.
 constexpr std::int64_t patience_per_way = std::int64_t{10} * frames_per_second;
-/// The ways that it tries when nothing new happens; stepping aside only fits a round that waits.
-constexpr std::array in_turn{way_out::floor_tap, way_out::pause_and_resume, way_out::offer,
-                             way_out::back_key};
+/// The ways that it tries when nothing new happens; stepping aside only fits a round that waits. The back key
+/// is none of them: it closes no window, but leaves the scene with its windows, and a level with all that the
+/// hero won in it. A state that only the back key leaves is one in which the game sticks.
+constexpr std::array in_turn{way_out::floor_tap, way_out::pause_and_resume, way_out::offer};
 /// In frames: long enough for a window to open or close.
 constexpr int window_delay = 10;
 
@@ -76,19 +78,7 @@ bool pause_and_resume(bot& me) {
 bool take_offer(bot& me) {
   const auto* panel = dynamic_cast<const difficulty_panel*>(frontmost_window(me.stage));
   if (panel == nullptr) return false;
-  me.gives_up_run = me.global.dunge > 1;
-  me.finger.tap(*panel, difficulty_panel::start_zone);
-  me.finger.wait(window_delay);
-  return true;
-}
-
-/// In this game the key closes no window by itself: it leaves the scene, and the windows with it.
-bool back_key(bot& me) {
-  const bool leads_away = me.stage.in_scene(scene::mazeroom) || me.stage.in_scene(scene::map) ||
-                          me.stage.in_scene(scene::charselect);
-  if (!leads_away || !me.stage.modal()) return false;
-  me.finger.back();
-  me.finger.wait(window_delay);
+  start_as_it_stands(me, *panel);
   return true;
 }
 
@@ -100,8 +90,6 @@ bool take(bot& me, way_out way) {
       return pause_and_resume(me);
     case way_out::offer:
       return take_offer(me);
-    case way_out::back_key:
-      return back_key(me);
     default:
       return false;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Where its own moves lead nowhere, the bot does what a player would: it taps the floor, pauses and resumes,
-// takes what a panel offers, or presses the back key. It counts each way that it needed, for the census.
+// or takes what a panel offers. It counts each way that it needed, for the census.
 
 #include <array>
 #include <cstdint>
@@ -14,10 +14,9 @@ namespace mirefall {
 
 struct bot;
 
-enum class way_out { step_aside, floor_tap, pause_and_resume, offer, back_key };
+enum class way_out { step_aside, floor_tap, pause_and_resume, offer };
 /// In the order of `way_out`, as the bot reports them.
-constexpr std::array<std::string_view, 5> way_out_names{"step-aside", "floor-tap", "pause-resume", "offer",
-                                                        "back-key"};
+constexpr std::array<std::string_view, 4> way_out_names{"step-aside", "floor-tap", "pause-resume", "offer"};
 using way_out_counts = std::array<int, way_out_names.size()>;
 
 /// In frames: more than the walk of a tile, and than the time in which a walk is fresh.
