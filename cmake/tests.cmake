@@ -4,13 +4,21 @@
 enable_testing()
 find_package(GTest CONFIG REQUIRED)
 
+# The sanitizers slow the rules down some tenfold, and a slot's round trip through every depth then takes
+# minutes on its own.
+if(MIREFALL_SANITIZE)
+  set(mirefall_shard_seconds 1800)
+else()
+  set(mirefall_shard_seconds 600)
+endif()
+
 # One process per test would spend its time starting up, so CTest runs a program in a few shards.
 function(mirefall_test_shards program count)
   foreach(shard RANGE 1 ${count})
     math(EXPR index "${shard} - 1")
     add_test(NAME ${program}.${shard} COMMAND ${program} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${program}.${shard} PROPERTIES
-                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}" TIMEOUT 600)
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}" TIMEOUT ${mirefall_shard_seconds})
   endforeach()
 endfunction()
 
