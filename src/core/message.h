@@ -10,7 +10,7 @@ namespace mirefall {
 /// The message box: a question with YES and NO, or a notice with OK.
 class message final : public window {
  public:
-  /// What YES does. It runs just before the box closes.
+  /// What YES does. It runs just before the box closes, where it closes.
   using action = std::function<void(game_world&)>;
   /// Whether YES closes the box, or leaves it open and holding the hero until the scene changes.
   enum class after_yes { close, stay };

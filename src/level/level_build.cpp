@@ -53,8 +53,8 @@ void maze_ctrl::on_create() {
 }
 
 // Every wall takes its frame from the finished plan, niches and clearings already cut, so that the walls
-// beside a niche close around it. So they stand once the merchants have come, who come after the niches and
-// fit every wall again as they do, in a challenge too, where they then leave at once.
+// beside a niche close around it, in a challenge too. The merchants, who come after the niches, fit them so
+// anyway.
 void maze_ctrl::lay_tiles() {
   walls = plan_.walls;
   if (global().setting() == dark_forest) spawn<forest_background>({});
