@@ -24,10 +24,8 @@ struct cast {
 
   bool on_top_bar() const;
   bool on_object() const;
-  /// On floor, off the hero and every monster, with nothing on its tile, and not through the top bar.
-  bool on_free_point() const;
-  /// The same, and off the tile that holds the hero as well.
-  bool on_free_tile() const;
+  /// On a tile where the armed spell finds room, and not through the top bar.
+  bool finds_room() const;
   /// From the hero to the monster.
   double heading() const { return direction_to(hero.pos, monster->pos); }
 

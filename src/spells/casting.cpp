@@ -42,7 +42,7 @@ bool on_target(const cast& tap, spell_target target) {
     case spell_target::wall:
       return level_of(tap.stage).wall_at(tap.point);
     case spell_target::free_tile:
-      return tap.on_free_point();
+      return tap.finds_room();
     case spell_target::free_tile_then_body:
     case spell_target::monster_then_body:
     case spell_target::monster_then_free_tile:
@@ -85,13 +85,10 @@ bool cast::on_top_bar() const { return top_bar_box.contains(point - stage.view()
 
 bool cast::on_object() const { return stage.at_point<dungeon_object>(point) != nullptr; }
 
-// The top bar hides the floor beneath it, and nothing is sent, summoned or put down on a tile that the
-// player cannot see.
-bool cast::on_free_point() const { return !on_top_bar() && level_of(stage).free_point(point); }
-
-// What is put down at the tile's centre would stand on the hero, or a skeleton on the figure that he leaves
-// there: his own tile is refused, also where his box leaves it bare.
-bool cast::on_free_tile() const { return on_free_point() && level_of(stage).free_tile(point); }
+// The tile decides, and not the point on it: a tap on a lit tile casts even where it meets the box of a hero
+// who walks across or of a monster that a blow has nudged. The top bar hides the floor beneath it, and
+// nothing is sent, summoned or put down through it.
+bool cast::finds_room() const { return !on_top_bar() && room_on(stage, tile::at(point)); }
 
 bool cast::begin_buff(brs_buff buff, const sound_clip& sound) const {
   if (hero.brs != brs_none) return false;

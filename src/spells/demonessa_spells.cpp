@@ -85,7 +85,7 @@ void move_monster(cast& tap) {
   auto* hole = tap.stage.first<black_hole>();
   if (hole == nullptr) {
     pick_up_monster(tap);
-  } else if (tap.on_free_tile()) {
+  } else if (tap.finds_room()) {
     tap.play(sound::magick);
     hole->put_down(tile_centre(tap.point));
     tap.pay();

@@ -25,7 +25,7 @@ void summon(cast& tap) {
   if (tap.hero.priziv == body && on_hero_alone(tap)) {
     tap.play(sound::create);
     tap.hero.dismiss_body();
-  } else if (tap.hero.in_own_body() && tap.on_free_tile()) {
+  } else if (tap.hero.in_own_body() && tap.finds_room()) {
     tap.play(sound::create);
     tap.hero.summon(body, tile_centre(tap.point));
     tap.pay();

@@ -88,6 +88,17 @@ bool has_neighbour(enemy& foe) {
   });
 }
 
+// The teleport looks for room at the inner point, where the hero's box is looked for, and may take him back
+// onto the tile that he is walking off. The summons and the black hole look at the centre, where they put
+// down what they bring, and never on the tile that holds him: his waiting figure would stand there, or the
+// monster on him, also while his box has left its centre.
+bool room_on(game_world& stage, tile floor) {
+  const maze_ctrl& level = level_of(stage);
+  if (row_of(hero_of(stage).spell).target == spell_target::free_tile)
+    return level.free_point(floor.corner() + inner_point);
+  return level.free_point(floor.centre()) && level.free_tile(floor.centre());
+}
+
 bool lights_tile(game_world& stage, tile floor) {
   const player& hero = hero_of(stage);
   if (hero.spell == no_spell) return false;
@@ -97,11 +108,7 @@ bool lights_tile(game_world& stage, tile floor) {
   if (target == spell_target::hero) {
     return hero.bounds().contains(stage.global.char_ == demonessa ? centre : floor.corner() + inner_point);
   }
-  if (target == spell_target::free_tile) {
-    // The teleport looks for room at the inner point, the summons and the black hole at the centre.
-    const bool teleport = row_of(hero.spell).target == spell_target::free_tile;
-    return level_of(stage).free_point(teleport ? floor.corner() + inner_point : centre);
-  }
+  if (target == spell_target::free_tile) return room_on(stage, floor);
   auto* foe = stage.at_point<enemy>(centre);
   return foe != nullptr && lights_monster(target, *foe, centre);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_world.h"
+#include "level/tiles.h"
 
 namespace mirefall {
 
@@ -19,5 +20,8 @@ bool adjacent_to_hero(game_world& stage, vec2 point);
 bool open_to_charge(game_world& stage, vec2 point);
 /// Whether another monster stands on a tile beside this one's.
 bool has_neighbour(enemy& foe);
+/// Whether the armed spell, one that looks for room, finds it on the tile. The highlight shows this, and a
+/// tap anywhere on the tile casts by it, so that a lit tile always takes the cast and an unlit one never.
+bool room_on(game_world& stage, tile floor);
 
 }  // namespace mirefall

@@ -309,30 +309,46 @@ TEST_F(casting, a_free_tile_is_inside_the_maze_empty_and_under_neither_bar) {
   EXPECT_EQ(global.mana, 100);
 }
 
-TEST_F(casting, the_walking_hero_takes_up_his_box_and_not_the_tile_under_him) {
-  // The teleport looks for room at a tile's inner point, the summons at its centre. Two fifths of the way to
-  // the next tile his box has left both points of the tile that he stands on, and has reached the inner
-  // point of the one ahead. The teleport takes him back, but no skeleton rises on the tile that holds him.
-  struct room {
-    spell_id spell;
-    bool ahead_lit;
-    bool (*answered)(spell_test&);
-  };
-  for (const room& each :
-       {room{mag_teleportation, false, [](spell_test& t) { return t.stage.exists<effect_port>(); }},
-        room{necromant_summon_skeleton, true,
-             [](spell_test& t) { return t.hero().in_own_body() && t.hero().spell == no_spell; }}}) {
-    SCOPED_TRACE(row_of(each.spell).title.en);
-    begin(each.spell, {"@..."});
-    tap_tile(3, 0);
-    wait_until([&] { return hero().pos.x >= centre(0, 0).x + 34; });
-    ASSERT_EQ(tile::at(hero().pos), tile::at(centre(0, 0)));
-    hero().spell = each.spell;
-    EXPECT_TRUE(lit({0, 0}));
-    EXPECT_EQ(lit({1, 0}), each.ahead_lit);
-
-    cast_armed_spell(stage, tile::at(centre(0, 0)).corner() + vec2{20, 20});
-    EXPECT_TRUE(each.answered(*this));
+TEST_F(casting,
+       a_spell_that_looks_for_room_casts_on_every_lit_tile_and_on_no_other_whether_he_stands_or_walks) {
+  // The hero stands, or is two fifths of the way to the next tile: then his box has left both points of the
+  // tile that holds him and reaches the inner point of the one ahead. Each tile is tapped beside its rim, at
+  // its inner point, at its centre, and where his box or that of a monster reaches.
+  const std::vector<std::string_view> rows{"@...",  //
+                                           "....",  //
+                                           "m..m"};
+  constexpr auto on_each_tile = std::to_array<vec2>({{4, 4}, {20, 20}, {42, 42}, {66, 50}, {4, 60}});
+  constexpr auto tiles = std::to_array<tile>({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}});
+  for (const spell_id spell :
+       {mag_teleportation, necromant_summon_skeleton, necromant_summon_ghost, demonessa_black_hole}) {
+    for (const bool walking : {false, true}) {
+      for (const tile at : tiles) {
+        for (const vec2 offset : on_each_tile) {
+          SCOPED_TRACE(testing::Message()
+                       << row_of(spell).title.en << (walking ? ", walking" : ", standing") << ", tile "
+                       << at.column << " " << at.row << " at " << offset.x << " " << offset.y);
+          begin(spell, rows);
+          if (spell == demonessa_black_hole) cast(spell, 3, 2);
+          if (walking) {
+            hero().spell = no_spell;
+            tap_tile(3, 0);
+            wait_until([&] { return hero().pos.x >= centre(0, 0).x + 34; });
+          }
+          hero().spell = spell;
+          hero().spellcena = row_of(spell).cost_at(1);
+          const double mana = global.mana;
+          const bool was_lit = lit(at);
+          cast_armed_spell(stage, tile::at(centre(at.column, at.row)).corner() + offset);
+          EXPECT_EQ(global.mana < mana, was_lit);
+          // The teleport may take him back onto the tile that he walks off; nothing is put down on it.
+          if (walking && at == tile{0, 0}) {
+            EXPECT_EQ(was_lit, spell == mag_teleportation);
+          } else if (walking && at == tile{1, 0}) {
+            EXPECT_EQ(was_lit, spell != mag_teleportation);
+          }
+        }
+      }
+    }
   }
 }
 
@@ -366,15 +382,16 @@ TEST_F(casting, a_teleport_to_the_tile_that_he_walks_onto_meanwhile_stops_him_at
   EXPECT_FALSE(hero().following());
 }
 
-TEST_F(casting, a_monster_that_a_blow_nudges_takes_up_its_box_in_the_next_tile) {
+TEST_F(casting, the_box_of_a_monster_that_a_blow_nudges_into_a_lit_tile_takes_no_cast_from_it) {
   begin(mag_teleportation, {"@m.."});
   await_turn();
   tap_tile(1, 0);
   ASSERT_GT(monster().bounds().right, tile::at(centre(2, 0)).corner().x);
   hero().spell = mag_teleportation;
+  ASSERT_TRUE(lit({2, 0}));
   cast_armed_spell(stage, {monster().bounds().right - 2, centre(2, 0).y});
-  EXPECT_FALSE(stage.exists<effect_port>());
-  EXPECT_EQ(hero().spell, mag_teleportation);
+  wait_until([&] { return !stage.exists<effect_port>(); });
+  EXPECT_EQ(hero().pos, centre(2, 0));
 }
 
 TEST_F(casting, a_teleport_whose_tile_is_taken_meanwhile_leaves_him_where_he_was) {
