@@ -60,7 +60,9 @@ class open_file {
     files_.replace(name_, convert(text_.text()), temporary_name);
   }
 
-  /// Nothing is written that could not be read back.
+  /// Keeps the value within its field's bounds, which the reader also asks for. Within them the reader
+  /// refuses, besides, a value that the game never writes; that play writes none such is checked by the bot
+  /// and the fuzz target, which read back every slot as it is written.
   static void put(settings_text& text, const saved_field& field, double value) {
     text.set(field.section, field.full_key(), std::clamp(value, field.valid.low, field.valid.high));
   }

@@ -57,6 +57,9 @@ void window::on_destroy() {
   auto* overlay = stage().first<window_overlay>();
   if (overlay == nullptr) return;
   overlay->move_behind_front_window();
+  // The overlay, and the hold on the hero, stay while another window is open, also where one of several
+  // challenge offers closes, which would take every overlay with it: the level would then go live under the
+  // offers still open, and taps meant for them would walk the hero or cast.
   if (stage().exists<window>()) return;
   if (std::exchange(overlay->holds_hero_, false)) stage().free_hero(release_delay);
   if (!overlay->fading_) overlay->destroy();

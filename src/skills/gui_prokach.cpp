@@ -59,8 +59,9 @@ void gui_prokach::on_press_at(vec2 point) {
     if (distance(point, page_button_centre(button)) < page_button_radius) page_ = page_of_button(button);
   }
 
-  // During a learn a node tap waits, for every class, so that the point goes to the node that was confirmed.
-  // A mage waits with everything.
+  // The page controls above act while a learn runs, for every class. A node tap then selects nothing, for
+  // every class, so that the point goes to the node that was confirmed; a mage's learn and close taps wait
+  // as well, until the learn and its animation are over.
   if (!learning()) {
     select_at(point);
   } else if (global().char_ == mag) {

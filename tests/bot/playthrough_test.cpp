@@ -7,6 +7,7 @@
 #include "core/window.h"
 #include "dungeon/challenges.h"
 #include "dungeon/quest_open.h"
+#include "frontend/career.h"
 #include "hero/player.h"
 #include "support/level_fixture.h"
 
@@ -159,6 +160,26 @@ TEST_F(invariants, notice_what_has_gone_wrong) {
 
   stage.spawn<window_overlay>({});
   EXPECT_NE(broken_invariant(stage), std::nullopt);
+}
+
+// The writer keeps a value within its bounds, and a run's dungeon may not be 0 though it lies within them.
+TEST(slot_read_back, finds_a_slot_written_with_a_value_that_picking_the_hero_refuses) {
+  memory_storage files;
+  slot_watch watched{files};
+  services host;
+  game played(watched, host, 1);
+  pick_hero(played, voin);
+  EXPECT_EQ(unreadable_slot(played, watched), std::nullopt);
+
+  played.global.dungeongame = no_dungeon;
+  played.saves.write_slot();
+  EXPECT_NE(unreadable_slot(played, watched), std::nullopt);
+  EXPECT_EQ(unreadable_slot(played, watched), std::nullopt);
+
+  played.global.dungeongame = dark_forest;
+  played.saves.write_slot();
+  EXPECT_EQ(unreadable_slot(played, watched), std::nullopt);
+  EXPECT_TRUE(played.saves.read_slot(voin));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/depths.h"
+#include "core/saved_files.h"
 #include "core/spell_table.h"
 #include "core/window.h"
 #include "dungeon/bochka.h"
@@ -122,6 +123,16 @@ constexpr auto invariants = std::to_array<invariant>({
 std::optional<std::string_view> broken_invariant(game_world& stage) {
   for (const invariant& rule : invariants) {
     if ((!rule.of_a_level || stage.in_dungeon()) && !rule.holds(stage)) return rule.if_broken;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> unreadable_slot(game_world& stage, slot_watch& files) {
+  for (const slot_watch::written_slot& slot : files.take_written()) {
+    memory_storage alone;
+    alone.files[saved_files::slot_name(slot.of)] = slot.bytes;
+    if (!saved_files(alone, stage.global).read_slot(slot.of))
+      return "the slot just written for class " + std::to_string(slot.of) + " would not load";
   }
   return std::nullopt;
 }

@@ -29,7 +29,8 @@ std::string hero_flags(game_world& stage) {
 
 playthrough::playthrough(storage& files, bot_orders orders)
     : orders_(std::move(orders)),
-      game_(files, host_, orders_.seed),
+      files_(files),
+      game_(files_, host_, orders_.seed),
       bot_{.stage = game_,
            .global = game_.global,
            .orders = orders_,
@@ -64,6 +65,7 @@ std::optional<outcome> playthrough::ending() {
 
 void playthrough::watch() {
   if (const auto broken = broken_invariant(game_)) throw std::runtime_error(std::string(*broken));
+  if (const auto refused = unreadable_slot(game_, files_)) throw std::runtime_error(*refused);
 
   const global_controll& hero = game_.global;
   const std::int64_t now = game_.frame_number();

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "bot/bot.h"
 #include "bot/monkey.h"
+#include "bot/slot_watch.h"
 
 namespace mirefall {
 
@@ -33,11 +34,12 @@ class playthrough {
  private:
   bool monkeying() const { return game_.frame_number() < orders_.monkey; }
   std::optional<outcome> ending();
-  /// Throws when an invariant breaks or nothing has advanced for long.
+  /// Throws when an invariant breaks, a slot just written would not load, or nothing has advanced for long.
   void watch();
 
   bot_orders orders_;
   services host_;
+  slot_watch files_;
   game game_;
   hand hand_{game_, [this] { watch(); }};
   bot bot_;

@@ -1,6 +1,6 @@
 // A libFuzzer target for the three kinds of saved file. Whatever one of them holds, the game must start; and
 // a slot that loads goes on into a second of play, the bag and the skill window, in which the rules that the
-// bot watches must hold after every frame.
+// bot watches must hold after every frame. Every slot that the game writes meanwhile must load again.
 //
 // The first byte of the input picks the file, the class and how to take the rest: as the file's text, as
 // changes to the numbers of a sound file, which gets past the parser and at the rules far more often, or as
@@ -13,6 +13,7 @@
 
 #include "app/game.h"
 #include "bot/invariants.h"
+#include "bot/slot_watch.h"
 #include "core/saved_fields.h"
 #include "core/window.h"
 #include "frontend/career.h"
@@ -96,28 +97,36 @@ std::string reshaped(const sound_file& file, bytes changes) {
   return joined;
 }
 
-void run(game& played, int frames) {
+void fail(std::string_view why) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(why.size()), why.data());
+  std::abort();
+}
+
+/// What the game writes, it must be able to read.
+void read_back(game& played, slot_watch& files) {
+  if (const auto refused = unreadable_slot(played, files)) fail(*refused);
+}
+
+void run(game& played, slot_watch& files, int frames) {
   while (frames-- > 0) {
     played.run_frame();
-    if (const auto broken = broken_invariant(played)) {
-      std::fprintf(stderr, "%.*s\n", static_cast<int>(broken->size()), broken->data());
-      std::abort();
-    }
+    if (const auto broken = broken_invariant(played)) fail(*broken);
+    read_back(played, files);
   }
 }
 
-void play_a_little(game& played) {
+void play_a_little(game& played, slot_watch& files) {
   played.go_to(scene::map);
-  run(played, 2);
+  run(played, files, 2);
   // Only the dungeon panel leads from the map into a level, and it names the dungeon played, where the map
   // holds 0 for a hero at a first level.
   played.global.dungeongame = played.global.dg = played.global.setting();
   played.go_to(scene::mazeroom);
-  run(played, frames_per_second);
+  run(played, files, frames_per_second);
   for (const auto open : {&game::open_bag, &game::open_skills}) {
     played.destroy_all<window>();
     (played.*open)();
-    run(played, frames_per_second / 2);
+    run(played, files, frames_per_second / 2);
   }
 }
 
@@ -131,9 +140,11 @@ void try_file(bytes input) {
   input = input.subspan(1);
 
   memory_storage files;
+  slot_watch watched{files};
   services host;
-  game played(files, host, 1);
+  game played(watched, host, 1);
   pick_hero(played, hero);
+  read_back(played, watched);
   const sound_file sound = sound_file_of(played.global, which);
   const std::string text = shape == as_text    ? std::string(input.begin(), input.end())
                            : shape == as_lines ? reshaped(sound, input)
@@ -143,17 +154,18 @@ void try_file(bytes input) {
   if (which == slot_file) files.files[saved_files::slot_name(hero)] = saved_files::crypt(text);
 
   pick_hero(played, hero);
+  read_back(played, watched);
   const std::optional<hero_record> loaded = played.saves.read_slot(hero);
   if (loaded) {
     // A loaded hero, saved again, loads as he was.
     played.saves.write_slot();
+    read_back(played, watched);
     if (played.saves.read_slot(hero) != loaded) std::abort();
   }
-  if (which != slot_file || loaded) play_a_little(played);
+  if (which != slot_file || loaded) play_a_little(played, watched);
 
-  // What the game writes, it must be able to read.
   played.saves.write_slot();
-  if (played.global.hp > 0 && !played.saves.read_slot(hero)) std::abort();
+  read_back(played, watched);
 }
 
 }  // namespace
