@@ -47,3 +47,8 @@ add_dependencies(mirefall-asset-tests mirefall_assets)
 mirefall_test_shards(mirefall-asset-tests 2)
 
 add_test(NAME census COMMAND bash ${PROJECT_SOURCE_DIR}/tests/bot/census.sh ${PROJECT_SOURCE_DIR}/tools/census)
+
+# A tree that borrows its assets may build only the tests, and not the bot.
+if(NOT MIREFALL_BORROWED_ASSETS)
+  add_test(NAME replay_line COMMAND bash ${PROJECT_SOURCE_DIR}/tests/bot/replay.sh $<TARGET_FILE_DIR:mirefall-bot>)
+endif()

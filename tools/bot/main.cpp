@@ -44,8 +44,11 @@ void leave_replay(const bot_orders& orders, const storage& first_saves, std::str
   disk_storage saves(folder / "saves");
   copy_saves(first_saves, saves);
   if (!disk_storage(folder).replace("script.txt", script, "partial")) return;
-  std::cerr << "replay: mirefall-drive --seed " << orders.seed << " --saves " << folder / "saves"
-            << " < " << folder / "script.txt" << '\n';
+  // A replay writes to its saved files, so the line plays on a copy of them: it ends the same every time.
+  std::cerr << R"(replay: saves=$(mktemp -d) && cp -R )" << folder / "saves" / "."
+            << R"( "$saves" && )"
+            << "mirefall-drive --seed " << orders.seed << R"( --saves "$saves" < )" << folder / "script.txt"
+            << '\n';
 }
 
 bool run(const bot_orders& orders) {
