@@ -21,7 +21,8 @@ bool open_to_charge(game_world& stage, vec2 point);
 /// Whether another monster stands on a tile beside this one's.
 bool has_neighbour(enemy& foe);
 /// Whether the armed spell, one that looks for room, finds it on the tile. The highlight shows this, and a
-/// tap anywhere on the tile casts by it, so that a lit tile always takes the cast and an unlit one never.
+/// tap anywhere on the tile casts by it, so that a lit tile takes the cast and an unlit one never; only where
+/// the top bar covers the tile does a tap on it cast nothing (`cast::finds_room`).
 bool room_on(game_world& stage, tile floor);
 
 }  // namespace mirefall
