@@ -382,7 +382,7 @@ TEST_F(casting, a_teleport_to_the_tile_that_he_walks_onto_meanwhile_stops_him_at
   EXPECT_FALSE(hero().following());
 }
 
-TEST_F(casting, the_box_of_a_monster_that_a_blow_nudges_into_a_lit_tile_takes_no_cast_from_it) {
+TEST_F(casting, a_lit_tile_takes_the_cast_also_where_a_monster_that_a_blow_nudges_reaches_into_it) {
   begin(mag_teleportation, {"@m.."});
   await_turn();
   tap_tile(1, 0);
