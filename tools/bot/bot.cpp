@@ -41,6 +41,7 @@ void play_level(bot& me) {
 }  // namespace
 
 void bot::move() {
+  if (std::exchange(kills_seen, global.killer) != global.killer) last_kill = stage.frame_number();
   if (stage.in_dungeon()) notice_new_level(*this);
   if (stall.try_way_out(*this)) return;
   if (stage.modal()) return answer_front_window(*this);

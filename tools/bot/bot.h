@@ -43,7 +43,9 @@ struct bot {
   /// Whether it is in a challenge that it has played for too long.
   bool weary() const;
 
-  vec2 last_place{};  ///< The hero's, at the last move.
+  int kills_seen = 0;
+  std::int64_t last_kill = 0;  ///< The frame in which it saw the count of kills change last.
+  vec2 last_place{};           ///< The hero's, at the last move.
   handle<maze_ctrl> known_level{};
   std::int64_t level_began = 0;         ///< The frame in which it first saw that level.
   std::set<std::string> chores_done{};  ///< In that level.

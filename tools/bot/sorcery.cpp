@@ -16,6 +16,9 @@ namespace mirefall {
 namespace {
 
 constexpr int kills_per_cast = 4;
+/// In frames: a foe that holds out this long without a kill is given every spell again, as a player would
+/// cast once more in a fight that does not end.
+constexpr std::int64_t recast_after = std::int64_t{30} * frames_per_second;
 /// It may have missed, or been too weak to kill.
 constexpr int shots_per_kill = 3;
 constexpr int blood_charge_frames = 20;
@@ -109,9 +112,10 @@ std::optional<vec2> aim(game_world& stage, spell_id spell) {
 std::optional<std::string> next_cast(const bot& me, spell_id spell) {
   const bool staple = row_of(spell).target == spell_target::monster_in_line || spell == paladin_healing;
   const int round = me.global.killer / (staple ? 1 : kills_per_cast);
+  const std::int64_t held_out = (me.stage.frame_number() - me.last_kill) / recast_after;
   for (int shot = 0; shot < (staple ? shots_per_kill : 1); ++shot) {
-    std::string chore =
-        "cast " + std::to_string(spell) + " " + std::to_string(round) + " " + std::to_string(shot);
+    std::string chore = "cast " + std::to_string(spell) + " " + std::to_string(round) + " " +
+                        std::to_string(held_out) + " " + std::to_string(shot);
     if (!me.done(chore)) return chore;
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
-// Spells. The bot casts each that it knows every few kills, and missiles more often.
+// Spells. The bot casts each that it knows every few kills, and missiles more often; in a fight that brings
+// no kill for half a minute, it casts each again.
 
 namespace mirefall {
 
