@@ -6,6 +6,8 @@
 
 #include "bot/bot.h"
 #include "core/window.h"
+#include "dungeon/challenges.h"
+#include "dungeon/zabluda.h"
 #include "support/level_fixture.h"
 
 namespace mirefall {
@@ -88,6 +90,18 @@ TEST_F(bot_in_level, leaves_a_window_that_nothing_closes_standing_for_the_census
   EXPECT_EQ(frames_until([&] { return !stage.in_scene(scene::mazeroom); }, every_way_tried), every_way_tried);
   EXPECT_TRUE(stage.exists<closed_for_good>());
   EXPECT_THAT(ways_out_, testing::Each(0));
+}
+
+// Walls bar her way back to the hero, and a monster that she cannot fight her way to the hatch.
+TEST_F(bot_in_level, brings_the_hero_back_from_a_lost_girl_walled_in_both_ways_by_a_tap_on_his_figure) {
+  level({"@#####",  //
+         "#z.m.H"},
+        challenge_strayed);
+  tap(the<zabluda>());
+  wait(40);
+  ASSERT_EQ(hero().priziv, body_zabluda);
+  EXPECT_LT(frames_until([&] { return hero().in_own_body(); }, 300), 300);
+  EXPECT_TRUE(stage.exists<zabluda>());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "dungeon/sunduk.h"
 #include "dungeon/zabluda.h"
 #include "enemies/enemy.h"
+#include "hero/effect_bolvan.h"
 #include "hero/hud_buttons.h"
 #include "hero/player.h"
 #include "screens/gui_locationmap.h"
@@ -94,7 +95,11 @@ void run_errand(bot& me) {
   if (is_any_of<luck>(goal) && in_own_body && gifts_on_their_way(me.stage)) return me.finger.wait(5);
   const bool buried = me.stage.at_point<enemy>(goal.pos) != nullptr;
   if (is_any_of<bag_find>(goal) && in_sight(me.stage, goal.pos) && !buried) return pick_up(me, goal);
-  if (leg.empty()) return is_any_of<zabluda>(goal) ? me.finger.tap(goal) : step_off(me);
+  // A lost girl is taken from afar, and so is the hero back from a lost girl whose way to him is barred too,
+  // by a tap on his figure.
+  const bool answers_from_afar =
+      is_any_of<zabluda>(goal) || (is_any_of<effect_bolvan>(goal) && in_sight(me.stage, goal.pos));
+  if (leg.empty()) return answers_from_afar ? me.finger.tap(goal) : step_off(me);
   if (leg.size() >= long_walk && in_own_body && me.once("travel"))
     return me.finger.tap(*me.stage.first<gui_map>());
   if (leg.size() == 1 && leg.back() == next.spot) {
