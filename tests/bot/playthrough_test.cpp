@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bot/invariants.h"
+#include "bot/progress_watch.h"
 #include "bot/strong_hero.h"
 #include "core/window.h"
 #include "dungeon/challenges.h"
@@ -160,6 +161,30 @@ TEST_F(invariants, notice_what_has_gone_wrong) {
 
   stage.spawn<window_overlay>({});
   EXPECT_NE(broken_invariant(stage), std::nullopt);
+}
+
+TEST_F(invariants,
+       take_a_kill_or_a_blow_that_leaves_the_monsters_weaker_than_ever_since_the_last_kill_as_advance) {
+  progress_watch progress;
+  EXPECT_FALSE(progress.advanced(stage));
+  monster().hp -= 5;
+  EXPECT_TRUE(progress.advanced(stage));
+  EXPECT_FALSE(progress.advanced(stage));
+
+  // Healed as fast as it is struck.
+  monster().hp += 5;
+  EXPECT_FALSE(progress.advanced(stage));
+  monster().hp -= 5;
+  EXPECT_FALSE(progress.advanced(stage));
+  monster().hp -= 1;
+  EXPECT_TRUE(progress.advanced(stage));
+
+  ++global.killer;
+  EXPECT_TRUE(progress.advanced(stage));
+  monster().hp += 10;
+  EXPECT_FALSE(progress.advanced(stage));
+  monster().hp -= 10;
+  EXPECT_FALSE(progress.advanced(stage));
 }
 
 // The writer keeps a value within its bounds, and a run's dungeon may not be 0 though it lies within them.

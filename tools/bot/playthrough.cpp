@@ -10,7 +10,7 @@ namespace mirefall {
 namespace {
 
 constexpr std::int64_t minute = std::int64_t{60} * frames_per_second;
-constexpr std::int64_t longest_without_kill = 15 * minute;
+constexpr std::int64_t longest_without_advance = 15 * minute;
 /// It may take in several challenges.
 constexpr std::int64_t longest_level = 240 * minute;
 
@@ -71,11 +71,12 @@ void playthrough::watch() {
   const std::int64_t now = game_.frame_number();
   if (game_.in_dungeon()) {
     report_.level = hero.level;
-    if (std::exchange(report_.dunge, hero.dunge) != hero.dunge) last_descent_ = last_kill_ = now;
+    if (std::exchange(report_.dunge, hero.dunge) != hero.dunge) last_descent_ = last_advance_ = now;
   }
-  if (std::exchange(kills_, hero.killer) != hero.killer) last_kill_ = now;
+  if (progress_.advanced(game_)) last_advance_ = now;
   if (monkeying()) last_descent_ = now;
-  if (now - last_kill_ > longest_without_kill) throw std::runtime_error("nothing has advanced for long");
+  if (now - last_advance_ > longest_without_advance)
+    throw std::runtime_error("nothing has advanced for long");
   if (now - last_descent_ > longest_level) throw std::runtime_error("the level never ends");
 }
 

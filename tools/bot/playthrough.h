@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "bot/bot.h"
 #include "bot/monkey.h"
+#include "bot/progress_watch.h"
 #include "bot/slot_watch.h"
 
 namespace mirefall {
@@ -46,8 +47,8 @@ class playthrough {
   monkey monkey_;
 
   run_report report_;
-  int kills_ = 0;
-  std::int64_t last_kill_ = 0;  ///< Frames, these two.
+  progress_watch progress_;
+  std::int64_t last_advance_ = 0;  ///< Frames, these two.
   std::int64_t last_descent_ = 0;
 };
 
