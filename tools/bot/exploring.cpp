@@ -59,14 +59,16 @@ bool look_after_hero(bot& me) {
   return mend_hero(me);
 }
 
-/// Taps as far along the way as it can see. A tap on what stands there walks up to it, or uses it.
+/// Taps as far along the way as it can see. What stands at its end it taps only from beside it, where the tap
+/// fights or uses it: from afar, the tap would walk the hero up to it by the shortest way and not by this
+/// one, which passes by ambushes and traps, and the next move would take him back to this way, for ever.
 void follow(bot& me, const std::vector<tile>& leg, const entity& goal) {
   const luck& hatch = *me.stage.first<luck>();
   std::optional<vec2> furthest;
   for (const tile step : leg) {
     const bool taken = level_of(me.stage).grid.blocked(step.centre());
     const vec2 point = step.centre() + (taken ? vec2{} : bare_floor);
-    if (!in_sight(me.stage, point)) break;
+    if (!in_sight(me.stage, point) || (taken && furthest)) break;
     if (taken || step.centre() != hatch.pos || &goal == &hatch) furthest = point;
   }
   if (furthest) me.finger.tap(me.finger.in_view(*furthest));
