@@ -92,6 +92,32 @@ TEST_F(bot_in_level, leaves_a_window_that_nothing_closes_standing_for_the_census
   EXPECT_THAT(ways_out_, testing::Each(0));
 }
 
+// The shortest way to the monster crosses a trap, and the bot's own way goes round it. A tap on the monster
+// from afar would walk the hero the shortest way, and the bot's next move could turn him back to its own.
+TEST_F(bot_in_level, taps_a_monster_in_sight_only_from_a_tile_beside_it) {
+  level({"...",  //
+         "@tm",  //
+         "H.."});
+  global.hp = global.maxhp;
+  global.mana = 0;  // So that it walks and strikes, and casts nothing.
+  bool from_afar = false;
+  bool seen_from_afar = false;
+  const auto watch = [&] {
+    const vec2 pressed = stage.finger() + stage.view().corner;
+    from_afar |= seen_from_afar && stage.finger_down() && stage.at_point<enemy>(pressed) != nullptr;
+    const tile hero_on = tile::at(hero().pos);
+    const tile monster_on = tile::at(monster().pos);
+    seen_from_afar =
+        std::abs(hero_on.column - monster_on.column) + std::abs(hero_on.row - monster_on.row) > 1;
+  };
+  const bot_orders orders;
+  hand finger{stage, watch};
+  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+  while (!hero().boy && stage.frame_number() < 600) player.move();
+  EXPECT_TRUE(hero().boy);
+  EXPECT_FALSE(from_afar);
+}
+
 // Walls bar her way back to the hero, and a monster that she cannot fight her way to the hatch.
 TEST_F(bot_in_level, brings_the_hero_back_from_a_lost_girl_walled_in_both_ways_by_a_tap_on_his_figure) {
   level({"@#####",  //
