@@ -60,8 +60,8 @@ bool look_after_hero(bot& me) {
 }
 
 /// Taps as far along the way as it can see. What stands at its end it taps only from beside it, where the tap
-/// fights or uses it: from afar, the tap would walk the hero up to it by the shortest way and not by this
-/// one, which passes by ambushes and traps, and the next move would take him back to this way, for ever.
+/// fights or uses it: from afar, the tap would walk the hero up to it by the shortest way, across ambushes
+/// and traps that this way passes by, and the next move could turn him back to this way, over and over.
 void follow(bot& me, const std::vector<tile>& leg, const entity& goal) {
   const luck& hatch = *me.stage.first<luck>();
   std::optional<vec2> furthest;
