@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bot/bot.h"
+#include "enemies/razboy_metka.h"
 #include "support/spell_fixture.h"
 
 namespace mirefall {
@@ -29,6 +30,34 @@ TEST_F(long_fight, has_the_bot_cast_every_spell_again_each_half_minute_that_brin
 
   EXPECT_EQ(global.killer, 0);
   EXPECT_EQ(monster().df, 240);  // Four curses, at 0, 30, 60 and 90 seconds: 1000, 700, 490, 343, 240.
+}
+
+/// An ambush spot sets a monster on the tile of the ghost summoned onto it. Neither fights the other, and the
+/// tap that would dismiss the ghost meets the monster too, and is refused.
+class borrowed_body : public spell_test {};
+
+// A player steps off onto a free tile beside him, fights what he leaves behind, and then dismisses the body:
+// all before the bot would look for a way out.
+TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_step_off_and_a_fight) {
+  begin(necromant_summon_ghost, {"@", ".", "a", "."});
+  global.en = 1'000;
+  global.update_maxima();
+  global.mana = global.maxmana;
+  cast(necromant_summon_ghost, 0, 2);
+  wait(2);
+  ASSERT_EQ(hero().priziv, body_ghost);
+  ASSERT_EQ(stage.at_point<enemy>(hero().pos)->pos, hero().pos);
+
+  const bot_orders orders;
+  hand finger{stage, [] {}};
+  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+  const std::int64_t began = stage.frame_number();
+  const int before_any_way_out = 20 * frames_per_second;
+  while (!hero().in_own_body() && stage.frame_number() - began < before_any_way_out) player.move();
+
+  EXPECT_TRUE(hero().in_own_body());
+  EXPECT_EQ(global.killer, 1);
+  EXPECT_THAT(player.ways_out, testing::Each(0));
 }
 
 }  // namespace

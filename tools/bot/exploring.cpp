@@ -116,7 +116,7 @@ void run_errand(bot& me) {
 void explore(bot& me) {
   if (!takes_taps(me)) return me.finger.wait();
   if (hero_of(me.stage).in_own_body() && look_after_hero(me)) return;
-  if (!arm_spell(me)) run_errand(me);
+  if (!make_room_to_dismiss(me) && !arm_spell(me)) run_errand(me);
 }
 
 void answer(bot& me, const gui_locationmap& map) {

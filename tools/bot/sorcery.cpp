@@ -6,6 +6,7 @@
 #include "bot/routes.h"
 #include "bot/sight.h"
 #include "core/spell_table.h"
+#include "dungeon/dungeon_object.h"
 #include "enemies/enemy.h"
 #include "hero/player.h"
 #include "spells/lasting_spells.h"
@@ -135,10 +136,21 @@ bool tempts_a_mirror(game_world& stage, spell_id spell) {
          stage.all_with_sleepers<enemy>().find(mirrors) != nullptr;
 }
 
+/// Whether a tap on the body would meet it alone. The skeleton's and the ghost's dismissal is refused where
+/// it also meets a monster or an object, as where an ambush spot has set a monster on the tile of the body;
+/// the puppet's is not, but would leave two monsters on one tile, and the bot leaves every body alike.
+bool alone_on_his_tile(game_world& stage) {
+  const vec2 body = hero_of(stage).pos;
+  return stage.at_point<enemy>(body) == nullptr && stage.at_point<dungeon_object>(body) == nullptr;
+}
+
+/// A borrowed body is kept for one fight, and then dismissed by a tap on it.
+bool dismissal_due(const player& hero) { return !hero.boy && maker_of(hero.priziv) != no_spell; }
+
 bool due(bot& me, const spell_button& button) {
   const player& hero = hero_of(me.stage);
-  // A borrowed body is kept for one fight.
-  if (!hero.in_own_body()) return !hero.boy && button.type == maker_of(hero.priziv);
+  if (!hero.in_own_body())
+    return dismissal_due(hero) && button.type == maker_of(hero.priziv) && alone_on_his_tile(me.stage);
   if (me.global.mana < button.cena || tempts_a_mirror(me.stage, button.type)) return false;
   if (button.type == demonessa_black_hole && me.stage.exists<black_hole>()) return true;
   return next_cast(me, button.type) && aim(me.stage, button.type);
@@ -155,6 +167,15 @@ void put_away(bot& me, spell_id spell) {
 }
 
 }  // namespace
+
+bool make_room_to_dismiss(bot& me) {
+  if (!dismissal_due(hero_of(me.stage)) || alone_on_his_tile(me.stage)) return false;
+  const auto aside = level_of(me.stage).free_tile_beside_hero();
+  if (!aside) return false;
+  me.finger.tap(me.finger.in_view(*aside + bare_floor));
+  me.finger.wait(2);
+  return true;
+}
 
 bool arm_spell(bot& me) {
   if (level_of(me.stage).under(challenge_twist::countdown) && hero_of(me.stage).in_own_body() &&
