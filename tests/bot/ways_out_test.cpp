@@ -72,6 +72,19 @@ TEST_F(waiting_round, with_no_floor_in_sight_starts_again_once_the_bot_pauses_an
   EXPECT_EQ(used(way_out::pause_and_resume), 1);
 }
 
+// The nearest bare floor in sight lies behind walls, and the hatch, which he may walk across, is no bare
+// floor. Only the tile beyond the hatch can take him anywhere.
+TEST_F(bot_in_level, taps_the_nearest_bare_floor_that_the_hero_can_walk_to) {
+  level({".##",  //
+         "#@H."});
+  const bot_orders orders;
+  hand finger{stage, [] {}};
+  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+  ASSERT_TRUE(tap_bare_floor(player));
+  wait_until([&] { return hero().speed() == 0; });
+  EXPECT_EQ(hero().pos, centre(3, 1));
+}
+
 /// Nothing that a player may do closes it.
 class closed_for_good final : public window {
  public:

@@ -102,15 +102,19 @@ void note(bot& me, way_out way) { ++me.ways_out.at(static_cast<std::size_t>(way)
 bool tap_bare_floor(bot& me) {
   const maze_ctrl& level = level_of(me.stage);
   const vec2 hero = hero_of(me.stage).pos;
-  std::optional<vec2> nearest;
+  // Walkable first, then nearest. A tap out of his reach walks him nowhere, but it still starts a waiting
+  // round again, so it is the last resort and not out of the question.
+  const auto rank = [&](tile at) {
+    return std::pair{!level.grid.route(hero, at.centre()), distance(at.centre(), hero)};
+  };
+  std::optional<tile> best;
   for (const tile at : every_tile) {
     const vec2 point = at.centre() + bare_floor;
     const bool bare = level.free_tile(at.centre()) && me.stage.at_point<item_find>(point) == nullptr;
-    if (bare && in_sight(me.stage, point) && (!nearest || distance(point, hero) < distance(*nearest, hero)))
-      nearest = point;
+    if (bare && in_sight(me.stage, point) && (!best || rank(at) < rank(*best))) best = at;
   }
-  if (!nearest) return false;
-  me.finger.tap(me.finger.in_view(*nearest));
+  if (!best) return false;
+  me.finger.tap(me.finger.in_view(best->centre() + bare_floor));
   me.finger.wait(fresh_walk);
   return true;
 }

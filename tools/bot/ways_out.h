@@ -24,8 +24,9 @@ inline constexpr int fresh_walk = frames_per_second / 2 + 2;
 
 void note(bot& me, way_out way);
 
-/// A walking tap on a floor tile in sight on which nothing stands, reachable or not; then it waits until the
-/// tap's half second is over. False if there is no such tile.
+/// A walking tap on the nearest floor tile in sight on which nothing stands and to which the hero can walk,
+/// or, with none such, the nearest out of his reach; then it waits until the tap's half second is over. False
+/// if there is no such tile.
 bool tap_bare_floor(bot& me);
 
 /// Notices a game in which nothing new has happened for long, and then tries the next of a player's ways
