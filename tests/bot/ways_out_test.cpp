@@ -85,6 +85,17 @@ TEST_F(bot_in_level, taps_the_nearest_bare_floor_that_the_hero_can_walk_to) {
   EXPECT_EQ(hero().pos, centre(3, 1));
 }
 
+// Walled off from the hatch, the hero steps to and fro, and nothing new happens: each half minute brings the
+// next way out, and the round of them comes again.
+TEST_F(bot_in_level, tries_every_way_out_in_turn_round_after_round) {
+  level({"@.#H"});
+  const int four_rounds = 4 * 60 * frames_per_second;
+  frames_until([] { return false; }, four_rounds);
+  EXPECT_GE(used(way_out::step_aside), 2);
+  EXPECT_GE(used(way_out::floor_tap), 2);
+  EXPECT_GE(used(way_out::pause_and_resume), 2);
+}
+
 /// Nothing that a player may do closes it.
 class closed_for_good final : public window {
  public:

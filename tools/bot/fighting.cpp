@@ -56,21 +56,13 @@ bool restart_waiting_round(bot& me) {
   const bool waits =
       hero.boy ? hero.hod == hod_enemy && !hero.obj : me.stage.all<enemy>().find(beside) != nullptr;
   if (!waits) return false;
-  const auto aside = level.free_tile_beside_hero();
-  if (!aside) {
-    if (!tap_bare_floor(me)) return false;
-    note(me, way_out::floor_tap);
-    return true;
+  for (const way_out way : {way_out::step_aside, way_out::floor_tap}) {
+    if (take(me, way)) {
+      note(me, way);
+      return true;
+    }
   }
-  note(me, way_out::step_aside);
-
-  // Each step ends before the fresh walk does, so that the scan starts again on the tile where it ends.
-  const vec2 back = hero.pos;
-  for (const vec2 step : {*aside, back}) {
-    me.finger.tap(me.finger.in_view(step + bare_floor));
-    me.finger.wait(fresh_walk);
-  }
-  return true;
+  return false;
 }
 
 bool mend_hero(bot& me) {

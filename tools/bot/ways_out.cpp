@@ -16,10 +16,11 @@ namespace {
 constexpr std::int64_t patience = std::int64_t{30} * frames_per_second;
 /// In frames: how long each way waits for a moment in which it fits.
 constexpr std::int64_t patience_per_way = std::int64_t{10} * frames_per_second;
-/// The ways that it tries when nothing new happens; stepping aside only fits a round that waits. The back key
-/// is none of them: it closes no window, but leaves the scene with its windows, and a level with all that the
-/// hero won in it. A state that only the back key leaves is one in which the game sticks.
-constexpr std::array in_turn{way_out::floor_tap, way_out::pause_and_resume, way_out::offer};
+/// The ways that it tries when nothing new happens, round after round. The back key is none of them: it
+/// closes no window, but leaves the scene with its windows, and a level with all that the hero won in it. A
+/// state that only the back key leaves is one in which the game sticks.
+constexpr std::array in_turn{way_out::floor_tap, way_out::step_aside, way_out::pause_and_resume,
+                             way_out::offer};
 /// In frames: long enough for a window to open or close.
 constexpr int window_delay = 10;
 
@@ -82,20 +83,34 @@ bool take_offer(bot& me) {
   return true;
 }
 
+/// Each step ends before the fresh walk does, so that a scan starts again on the tile where it ends.
+bool step_aside_and_back(bot& me) {
+  const auto aside = level_of(me.stage).free_tile_beside_hero();
+  if (!aside) return false;
+  const vec2 back = hero_of(me.stage).pos;
+  for (const vec2 step : {*aside, back}) {
+    me.finger.tap(me.finger.in_view(step + bare_floor));
+    me.finger.wait(fresh_walk);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool take(bot& me, way_out way) {
+  const bool in_level = me.stage.in_dungeon() && !me.stage.modal();
   switch (way) {
+    case way_out::step_aside:
+      return in_level && step_aside_and_back(me);
     case way_out::floor_tap:
-      return me.stage.in_dungeon() && !me.stage.modal() && tap_bare_floor(me);
+      return in_level && tap_bare_floor(me);
     case way_out::pause_and_resume:
       return pause_and_resume(me);
     case way_out::offer:
       return take_offer(me);
-    default:
-      return false;
   }
+  return false;
 }
-
-}  // namespace
 
 void note(bot& me, way_out way) { ++me.ways_out.at(static_cast<std::size_t>(way)); }
 

@@ -24,6 +24,10 @@ inline constexpr int fresh_walk = frames_per_second / 2 + 2;
 
 void note(bot& me, way_out way);
 
+/// Takes the way, if it fits the moment; true if it did, which took at least a frame. Stepping aside is a
+/// step onto a free tile beside the hero and back.
+bool take(bot& me, way_out way);
+
 /// A walking tap on the nearest floor tile in sight on which nothing stands and to which the hero can walk,
 /// or, with none such, the nearest out of his reach; then it waits until the tap's half second is over. False
 /// if there is no such tile.
