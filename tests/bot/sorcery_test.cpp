@@ -60,5 +60,36 @@ TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_st
   EXPECT_THAT(player.ways_out, testing::Each(0));
 }
 
+// Here the monster comes under the ghost whenever the dismissal is armed, and goes again when it is put away:
+// the bot cannot foresee the refusal, but it gives up the move after ten in a row, and walks to and fro by
+// the hatch that lies out of his reach instead, until the half minute is over.
+TEST_F(borrowed_body, whose_dismissal_the_game_refuses_over_and_over_is_left_alone_for_a_while) {
+  begin(necromant_summon_ghost, {"@..#H"});
+  global.mana = global.maxmana;
+  cast(necromant_summon_ghost, 2, 0);
+  wait(2);
+  ASSERT_EQ(hero().priziv, body_ghost);
+
+  enemy& lurker = call_up_monster(stage, centre(0, 3));
+  wait(120);  // Until the flashes of the summons are over.
+  int dismissals = 0;
+  bool armed = false;
+  const auto lurk = [&] {
+    const bool arms = hero().spell == necromant_summon_ghost;
+    dismissals += static_cast<int>(arms && !std::exchange(armed, arms));
+    armed = arms;
+    lurker.put_at(arms ? hero().pos : centre(0, 3));
+  };
+  const bot_orders orders;
+  hand finger{stage, lurk};
+  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+  const std::int64_t began = stage.frame_number();
+  while (stage.frame_number() - began < 25 * frames_per_second) player.move();
+
+  EXPECT_EQ(hero().priziv, body_ghost);
+  EXPECT_EQ(dismissals, refusal_memory::most_in_a_row);
+  EXPECT_THAT(player.ways_out, testing::Each(0));
+}
+
 }  // namespace
 }  // namespace mirefall

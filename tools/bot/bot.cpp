@@ -42,10 +42,17 @@ void play_level(bot& me) {
 
 void bot::move() {
   if (std::exchange(kills_seen, global.killer) != global.killer) last_kill = stage.frame_number();
+  // A spell armed is half a cast, which the tap on its target ends.
+  if (refusals.judging() && (!stage.in_dungeon() || hero_of(stage).spell == no_spell))
+    refusals.judge(state_of(stage), stage.frame_number());
   if (stage.in_dungeon()) notice_new_level(*this);
   if (stall.try_way_out(*this)) return;
   if (stage.modal()) return answer_front_window(*this);
   stage.in_dungeon() ? play_level(*this) : head_for_dungeon(*this);
+}
+
+void bot::begin_move(std::string move) {
+  refusals.begin(std::move(move), state_of(stage), stage.frame_number());
 }
 
 bool bot::weary() const {

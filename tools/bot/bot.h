@@ -7,6 +7,7 @@
 
 #include "bot/hand.h"
 #include "bot/orders.h"
+#include "bot/refusals.h"
 #include "bot/ways_out.h"
 #include "core/game_world.h"
 #include "level/maze_ctrl.h"
@@ -29,6 +30,7 @@ struct bot {
   std::set<std::string> deeds{};  ///< What it has been seen to do, for the report.
   way_out_counts ways_out{};      ///< How often it needed each, for the report.
   stall_watch stall{};
+  refusal_memory refusals{};
   /// It has asked for a new run in place of the one in progress, and the warning is to be answered YES.
   bool gives_up_run = false;
 
@@ -38,6 +40,9 @@ struct bot {
   /// True the first time that it is asked about a chore in a level.
   bool once(std::string chore) { return chores_done.insert(std::move(chore)).second; }
   bool done(const std::string& chore) const { return chores_done.contains(chore); }
+  /// Names the move that it begins, so that one that the game refuses over and over is dropped for a while.
+  void begin_move(std::string move);
+  bool dropped(std::string_view move) const { return refusals.dropped(move, stage.frame_number()); }
   /// An open challenge of the dungeon that is still worth an attempt, if any.
   challenge_id pending_challenge(dungeon_number dungeon) const;
   /// Whether it is in a challenge that it has played for too long.

@@ -79,39 +79,44 @@ std::optional<tile> lookout(game_world& stage, const route_map& routes, const en
   return best;
 }
 
-errand errand_to(const entity& target) { return {&target, tile::at(target.pos)}; }
+errand walk_to(const entity& target) { return {&target, tile::at(target.pos)}; }
 
 }  // namespace
 
 errand next_errand(bot& me, const route_map& routes) {
-  errand nearest = errand_to(*me.stage.first<luck>());
+  errand nearest = walk_to(*me.stage.first<luck>());
   // A lost girl whose way is barred goes back to the hero.
   if (const entity* figure =
           me.stage.all_with_sleepers<effect_bolvan>().find([](const entity&) { return true; }))
-    return routes.cost_to(nearest.spot) ? nearest : errand_to(*figure);
+    return routes.cost_to(nearest.spot) ? nearest : walk_to(*figure);
 
   std::optional<int> least_cost;
   const auto consider = [&](const errand& candidate) {
     const std::optional<int> cost = routes.cost_to(candidate.spot);
-    if (!cost || (least_cost && cost >= least_cost)) return;
+    if (!cost || (least_cost && cost >= least_cost) || me.dropped(errand_move(*candidate.target))) return;
     nearest = candidate;
     least_cost = cost;
   };
   for (const bag_find& item : me.stage.all_with_sleepers<bag_find>()) {
-    if (item.up && !me.done(visit_to(item))) consider(errand_to(item));
+    if (item.up && !me.done(visit_to(item))) consider(walk_to(item));
   }
   for (const dungeon_object& object : me.stage.all_with_sleepers<dungeon_object>()) {
     if (!wanted(me, object)) continue;
     if (!is_any_of<zabluda>(object)) {
-      consider(errand_to(object));
+      consider(walk_to(object));
     } else if (const auto spot = lookout(me.stage, routes, object)) {
       consider({&object, *spot});
     }
   }
   for (const enemy& foe : me.stage.all_with_sleepers<enemy>()) {
-    if (wanted(me, foe)) consider(errand_to(foe));
+    if (wanted(me, foe)) consider(walk_to(foe));
   }
   return nearest;
+}
+
+std::string errand_move(const entity& target) {
+  return "errand " + std::string(target.kind()) + " " + std::to_string(rounded(target.pos.x)) + " " +
+         std::to_string(rounded(target.pos.y));
 }
 
 std::string visit_to(const entity& host) {

@@ -95,6 +95,7 @@ void run_errand(bot& me) {
   const bool in_own_body = hero_of(me.stage).in_own_body();
 
   if (is_any_of<luck>(goal) && in_own_body && gifts_on_their_way(me.stage)) return me.finger.wait(5);
+  me.begin_move(errand_move(goal));
   const bool buried = me.stage.at_point<enemy>(goal.pos) != nullptr;
   if (is_any_of<bag_find>(goal) && in_sight(me.stage, goal.pos) && !buried) return pick_up(me, goal);
   // A lost girl is taken from afar, and so is the hero back from a lost girl whose way to him is barred too,

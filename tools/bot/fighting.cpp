@@ -20,12 +20,17 @@ constexpr double low_mana = 0.2;
 /// How often it tries one of the rarer potions.
 constexpr int kills_per_potion = 8;
 
+std::string strike_at(const enemy& foe) {
+  return "strike " + std::to_string(rounded(foe.pos.x)) + " " + std::to_string(rounded(foe.pos.y));
+}
+
 /// Whoever hits hardest. A boss has no end of helpers, so it is never left for last.
-const enemy* worst_neighbour(game_world& stage) {
+const enemy* worst_neighbour(bot& me) {
   const auto threat = [](const enemy& foe) { return foe.is_boss() ? 4 * foe.at : foe.at; };
   const enemy* worst = nullptr;
-  for (const enemy& foe : stage.all<enemy>()) {
-    const bool can_be_struck = foe.beside_hero() && !foe.dead && (foe.gipno == 0 || foe.is_boss());
+  for (const enemy& foe : me.stage.all<enemy>()) {
+    const bool can_be_struck =
+        foe.beside_hero() && !foe.dead && (foe.gipno == 0 || foe.is_boss()) && !me.dropped(strike_at(foe));
     if (can_be_struck && (worst == nullptr || threat(foe) > threat(*worst))) worst = &foe;
   }
   return worst;
@@ -39,11 +44,12 @@ void fight(bot& me) {
   if (hero.hod != hod_hero) return me.finger.wait();
   // A lost girl can only run.
   if (hero.priziv == body_zabluda) return explore(me);
-  const enemy* foe = worst_neighbour(me.stage);
+  const enemy* foe = worst_neighbour(me);
   if (foe == nullptr) return me.finger.wait();
   const std::string dose = "potion " + std::to_string(me.global.killer / kills_per_potion);
   if ((me.once(dose) && drink_potion(me, for_anything_else)) || arm_spell(me)) return;
   me.deeds.emplace(foe->kind());
+  me.begin_move(strike_at(*foe));
   me.finger.tap(*foe);
   me.finger.wait(2);
 }

@@ -136,6 +136,8 @@ bool tempts_a_mirror(game_world& stage, spell_id spell) {
          stage.all_with_sleepers<enemy>().find(mirrors) != nullptr;
 }
 
+std::string cast_of(spell_id spell) { return "cast " + std::to_string(spell); }
+
 /// Whether a tap on the body would meet it alone. The skeleton's and the ghost's dismissal is refused where
 /// it also meets a monster or an object, as where an ambush spot has set a monster on the tile of the body;
 /// the puppet's is not, but would leave two monsters on one tile, and the bot leaves every body alike.
@@ -149,6 +151,7 @@ bool dismissal_due(const player& hero) { return !hero.boy && maker_of(hero.prizi
 
 bool due(bot& me, const spell_button& button) {
   const player& hero = hero_of(me.stage);
+  if (me.dropped(cast_of(button.type))) return false;
   if (!hero.in_own_body())
     return dismissal_due(hero) && button.type == maker_of(hero.priziv) && alone_on_his_tile(me.stage);
   if (me.global.mana < button.cena || tempts_a_mirror(me.stage, button.type)) return false;
@@ -169,9 +172,11 @@ void put_away(bot& me, spell_id spell) {
 }  // namespace
 
 bool make_room_to_dismiss(bot& me) {
-  if (!dismissal_due(hero_of(me.stage)) || alone_on_his_tile(me.stage)) return false;
+  constexpr std::string_view step_off = "step off";
+  if (!dismissal_due(hero_of(me.stage)) || alone_on_his_tile(me.stage) || me.dropped(step_off)) return false;
   const auto aside = level_of(me.stage).free_tile_beside_hero();
   if (!aside) return false;
+  me.begin_move(std::string(step_off));
   me.finger.tap(me.finger.in_view(*aside + bare_floor));
   me.finger.wait(2);
   return true;
@@ -184,6 +189,7 @@ bool arm_spell(bot& me) {
   const spell_button* button =
       me.stage.all<spell_button>().find([&](const spell_button& each) { return due(me, each); });
   if (button == nullptr) return false;
+  me.begin_move(cast_of(button->type));
   me.finger.tap(*button);
   return true;
 }

@@ -39,33 +39,6 @@ void mix_places(std::size_t& seed, game_world& stage) {
   mix(seed, awake);
 }
 
-/// What a player would see change: the scene and the window in front, the hero's counts and, in a level,
-/// where everything awake stands and the flags of his fight. Outside a level, where clouds drift and
-/// medallions circle for ever, only where the windows stand.
-std::size_t state_of(game_world& stage) {
-  std::size_t seed = 0;
-  mix(seed, static_cast<int>(stage.current_scene()));
-  if (const window* front = frontmost_window(stage))
-    mix(seed, static_cast<double>(std::hash<std::string_view>{}(front->kind())));
-  const global_controll& hero = stage.global;
-  for (const double count : {hero.hp, hero.mana, hero.ex}) mix(seed, count);
-  for (const int count : {hero.gold, hero.key, hero.killer, hero.dunge, hero.level,
-                          static_cast<int>(hero.difficulty), static_cast<int>(hero.dg)})
-    mix(seed, count);
-  if (!stage.in_dungeon()) {
-    mix_places<window>(seed, stage);
-    return seed;
-  }
-  mix_places<entity>(seed, stage);
-  const player& body = hero_of(stage);
-  for (const bool flag : {body.boy, body.stop, body.attack, body.press, body.go, level_of(stage).pth})
-    mix(seed, flag);
-  for (const int code :
-       {static_cast<int>(body.hod), static_cast<int>(body.spell), static_cast<int>(body.priziv)})
-    mix(seed, code);
-  return seed;
-}
-
 bool pause_and_resume(bot& me) {
   if (!me.stage.in_dungeon() || me.stage.modal()) return false;
   me.finger.tap(slot::pause_zone.centre());
@@ -110,6 +83,30 @@ bool take(bot& me, way_out way) {
       return take_offer(me);
   }
   return false;
+}
+
+std::size_t state_of(game_world& stage) {
+  std::size_t seed = 0;
+  mix(seed, static_cast<int>(stage.current_scene()));
+  if (const window* front = frontmost_window(stage))
+    mix(seed, static_cast<double>(std::hash<std::string_view>{}(front->kind())));
+  const global_controll& hero = stage.global;
+  for (const double count : {hero.hp, hero.mana, hero.ex}) mix(seed, count);
+  for (const int count : {hero.gold, hero.key, hero.killer, hero.dunge, hero.level,
+                          static_cast<int>(hero.difficulty), static_cast<int>(hero.dg)})
+    mix(seed, count);
+  if (!stage.in_dungeon()) {
+    mix_places<window>(seed, stage);
+    return seed;
+  }
+  mix_places<entity>(seed, stage);
+  const player& body = hero_of(stage);
+  for (const bool flag : {body.boy, body.stop, body.attack, body.press, body.go, level_of(stage).pth})
+    mix(seed, flag);
+  for (const int code :
+       {static_cast<int>(body.hod), static_cast<int>(body.spell), static_cast<int>(body.priziv)})
+    mix(seed, code);
+  return seed;
 }
 
 void note(bot& me, way_out way) { ++me.ways_out.at(static_cast<std::size_t>(way)); }

@@ -13,6 +13,7 @@
 namespace mirefall {
 
 struct bot;
+class game_world;
 
 enum class way_out { step_aside, floor_tap, pause_and_resume, offer };
 /// In the order of `way_out`, as the bot reports them.
@@ -21,6 +22,11 @@ using way_out_counts = std::array<int, way_out_names.size()>;
 
 /// In frames: more than the walk of a tile, and than the time in which a walk is fresh.
 inline constexpr int fresh_walk = frames_per_second / 2 + 2;
+
+/// What a player would see change, as one number: the scene and the window in front, the hero's counts and,
+/// in a level, where everything awake stands and the flags of his fight. Outside a level, where clouds drift
+/// and medallions circle for ever, only where the windows stand.
+std::size_t state_of(game_world& stage);
 
 void note(bot& me, way_out way);
 
