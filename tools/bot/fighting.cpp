@@ -3,7 +3,6 @@
 #include "bot/bot.h"
 #include "bot/exploring.h"
 #include "bot/packing.h"
-#include "bot/sight.h"
 #include "bot/sorcery.h"
 #include "enemies/enemy.h"
 #include "hero/player.h"
