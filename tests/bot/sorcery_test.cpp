@@ -60,6 +60,27 @@ TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_st
   EXPECT_THAT(player.ways_out, testing::Each(0));
 }
 
+// She takes one of two monsters that stand on a tile, and the other stays under her; walled in by rock and
+// her own figure, she has no tile to step off to. Her release is heard all the same.
+TEST_F(borrowed_body, of_a_puppet_is_left_by_the_bot_where_a_monster_shares_its_tile_and_there_is_no_room) {
+  begin(demonessa_puppet, {"m#",  //
+                           "@#H"});
+  call_up_monster(stage, monster().pos);
+  global.mana = global.maxmana;
+  await_turn();
+  cast(demonessa_puppet, 0, 0);
+  wait(2);
+  ASSERT_EQ(hero().priziv, body_puppet);
+  ASSERT_NE(stage.at_point<enemy>(hero().pos), nullptr);
+
+  const bot_orders orders;
+  hand finger{stage, [] {}};
+  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+  const std::int64_t began = stage.frame_number();
+  while (!hero().in_own_body() && stage.frame_number() - began < 20 * frames_per_second) player.move();
+  EXPECT_TRUE(hero().in_own_body());
+}
+
 // Here the monster comes under the ghost whenever the dismissal is armed, and goes again when it is put away:
 // the bot cannot foresee the refusal, but it gives up the move after ten in a row, and walks to and fro by
 // the hatch that lies out of his reach instead, until the half minute is over.

@@ -139,8 +139,7 @@ bool tempts_a_mirror(game_world& stage, spell_id spell) {
 std::string cast_of(spell_id spell) { return "cast " + std::to_string(spell); }
 
 /// Whether a tap on the body would meet it alone. The skeleton's and the ghost's dismissal is refused where
-/// it also meets a monster or an object, as where an ambush spot has set a monster on the tile of the body;
-/// the puppet's is not, but would leave two monsters on one tile, and the bot leaves every body alike.
+/// it also meets a monster or an object, as where an ambush spot has set a monster on the tile of the body.
 bool alone_on_his_tile(game_world& stage) {
   const vec2 body = hero_of(stage).pos;
   return stage.at_point<enemy>(body) == nullptr && stage.at_point<dungeon_object>(body) == nullptr;
@@ -152,8 +151,11 @@ bool dismissal_due(const player& hero) { return !hero.boy && maker_of(hero.prizi
 bool due(bot& me, const spell_button& button) {
   const player& hero = hero_of(me.stage);
   if (me.dropped(cast_of(button.type))) return false;
+  // The puppet's release is heard where the tap meets a monster too, as where she took one of two that stood
+  // on a tile; with room beside her, she steps off all the same and fights it first (`make_room_to_dismiss`).
   if (!hero.in_own_body())
-    return dismissal_due(hero) && button.type == maker_of(hero.priziv) && alone_on_his_tile(me.stage);
+    return dismissal_due(hero) && button.type == maker_of(hero.priziv) &&
+           (hero.priziv == body_puppet || alone_on_his_tile(me.stage));
   if (me.global.mana < button.cena || tempts_a_mirror(me.stage, button.type)) return false;
   if (button.type == demonessa_black_hole && me.stage.exists<black_hole>()) return true;
   return next_cast(me, button.type) && aim(me.stage, button.type);
