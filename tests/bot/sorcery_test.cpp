@@ -37,9 +37,9 @@ TEST_F(long_fight, has_the_bot_cast_every_spell_again_each_half_minute_that_brin
 class borrowed_body : public spell_test {};
 
 // A player steps off onto a free tile beside him, fights what he leaves behind, and then dismisses the body:
-// all before the bot would look for a way out.
+// all before the bot would look for a way out, and without a dismissal that the game refuses.
 TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_step_off_and_a_fight) {
-  begin(necromant_summon_ghost, {"@", ".", "a", "."});
+  begin(necromant_summon_ghost, {"@", ".", "a", ".", "H"});
   global.en = 1'000;
   global.update_maxima();
   global.mana = global.maxmana;
@@ -48,8 +48,13 @@ TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_st
   ASSERT_EQ(hero().priziv, body_ghost);
   ASSERT_EQ(stage.at_point<enemy>(hero().pos)->pos, hero().pos);
 
+  int refused = 0;
+  const auto watch = [&] {
+    const bool shared = stage.at_point<enemy>(hero().pos) != nullptr;
+    refused += static_cast<int>(shared && hero().spell == necromant_summon_ghost);
+  };
   const bot_orders orders;
-  hand finger{stage, [] {}};
+  hand finger{stage, watch};
   bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
   const std::int64_t began = stage.frame_number();
   const int before_any_way_out = 20 * frames_per_second;
@@ -57,6 +62,7 @@ TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_st
 
   EXPECT_TRUE(hero().in_own_body());
   EXPECT_EQ(global.killer, 1);
+  EXPECT_EQ(refused, 0);
   EXPECT_THAT(player.ways_out, testing::Each(0));
 }
 

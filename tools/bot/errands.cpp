@@ -16,6 +16,7 @@
 #include "enemies/enemy.h"
 #include "enemies/razboy_metka.h"
 #include "hero/effect_bolvan.h"
+#include "hero/player.h"
 
 namespace mirefall {
 namespace {
@@ -85,9 +86,9 @@ errand walk_to(const entity& target) { return {&target, tile::at(target.pos)}; }
 
 errand next_errand(bot& me, const route_map& routes) {
   errand nearest = walk_to(*me.stage.first<luck>());
-  // A lost girl whose way is barred goes back to the hero.
-  if (const entity* figure =
-          me.stage.all_with_sleepers<effect_bolvan>().find([](const entity&) { return true; }))
+  // A lost girl whose way is barred goes back to the hero. His figure answers no other body.
+  const entity* figure = me.stage.all_with_sleepers<effect_bolvan>().find([](const entity&) { return true; });
+  if (figure != nullptr && hero_of(me.stage).priziv == body_zabluda)
     return routes.cost_to(nearest.spot) ? nearest : walk_to(*figure);
 
   std::optional<int> least_cost;

@@ -99,10 +99,9 @@ void run_errand(bot& me) {
   const bool buried = me.stage.at_point<enemy>(goal.pos) != nullptr;
   if (is_any_of<bag_find>(goal) && in_sight(me.stage, goal.pos) && !buried) return pick_up(me, goal);
   // A lost girl is taken from afar, and so is the hero back from a lost girl whose way to him is barred too,
-  // by a tap on his figure; it answers no other body.
+  // by a tap on his figure.
   const bool answers_from_afar =
-      is_any_of<zabluda>(goal) || (is_any_of<effect_bolvan>(goal) && in_sight(me.stage, goal.pos) &&
-                                   hero_of(me.stage).priziv == body_zabluda);
+      is_any_of<zabluda>(goal) || (is_any_of<effect_bolvan>(goal) && in_sight(me.stage, goal.pos));
   if (leg.empty()) return answers_from_afar ? me.finger.tap(goal) : step_off(me);
   if (leg.size() >= long_walk && in_own_body && me.once("travel"))
     return me.finger.tap(*me.stage.first<gui_map>());

@@ -174,11 +174,13 @@ void put_away(bot& me, spell_id spell) {
 }  // namespace
 
 bool make_room_to_dismiss(bot& me) {
-  constexpr std::string_view step_off = "step off";
+  const vec2 body = hero_of(me.stage).pos;
+  const std::string step_off =
+      "step off " + std::to_string(rounded(body.x)) + " " + std::to_string(rounded(body.y));
   if (!dismissal_due(hero_of(me.stage)) || alone_on_his_tile(me.stage) || me.dropped(step_off)) return false;
   const auto aside = level_of(me.stage).free_tile_beside_hero();
   if (!aside) return false;
-  me.begin_move(std::string(step_off));
+  me.begin_move(step_off);
   me.finger.tap(me.finger.in_view(*aside + bare_floor));
   me.finger.wait(2);
   return true;

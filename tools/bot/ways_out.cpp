@@ -116,17 +116,20 @@ bool tap_bare_floor(bot& me) {
   const vec2 hero = hero_of(me.stage).pos;
   // Walkable first, then nearest. A tap out of his reach walks him nowhere, but it still starts a waiting
   // round again, so it is the last resort and not out of the question.
-  const auto rank = [&](tile at) {
-    return std::pair{!level.grid.route(hero, at.centre()), distance(at.centre(), hero)};
-  };
-  std::optional<tile> best;
+  std::optional<std::pair<bool, double>> best_rank;
+  std::optional<vec2> best;
   for (const tile at : every_tile) {
     const vec2 point = at.centre() + bare_floor;
     const bool bare = level.free_tile(at.centre()) && me.stage.at_point<item_find>(point) == nullptr;
-    if (bare && in_sight(me.stage, point) && (!best || rank(at) < rank(*best))) best = at;
+    if (!bare || !in_sight(me.stage, point)) continue;
+    const std::pair rank{!level.grid.route(hero, at.centre()), distance(at.centre(), hero)};
+    if (!best_rank || rank < *best_rank) {
+      best_rank = rank;
+      best = point;
+    }
   }
   if (!best) return false;
-  me.finger.tap(me.finger.in_view(best->centre() + bare_floor));
+  me.finger.tap(me.finger.in_view(*best));
   me.finger.wait(fresh_walk);
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Where its own moves lead nowhere, the bot does what a player would: it taps the floor, pauses and resumes,
-// or takes what a panel offers. It counts each way that it needed, for the census.
+// Where its own moves lead nowhere, the bot does what a player would: it taps the floor, steps aside and
+// back, pauses and resumes, or takes what a panel offers. It counts each way that it needed, for the census.
 
 #include <array>
 #include <cstdint>
