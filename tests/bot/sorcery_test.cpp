@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "bot/bot.h"
 #include "enemies/razboy_metka.h"
 #include "support/spell_fixture.h"
@@ -34,7 +36,23 @@ TEST_F(long_fight, has_the_bot_cast_every_spell_again_each_half_minute_that_brin
 
 /// An ambush spot sets a monster on the tile of the ghost summoned onto it. Neither fights the other, and the
 /// tap that would dismiss the ghost meets the monster too, and is refused.
-class borrowed_body : public spell_test {};
+class borrowed_body : public spell_test {
+ protected:
+  /// Lets the bot play until the hero is back in his own body, for so many seconds at most; the watch sees
+  /// every frame.
+  void play_for(
+      int seconds, const std::function<void()>& watch = [] {}) {
+    const bot_orders orders;
+    hand finger{stage, watch};
+    bot player{
+        .stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
+    const std::int64_t began = stage.frame_number();
+    while (!hero().in_own_body() && stage.frame_number() - began < seconds * frames_per_second) player.move();
+    ways_out = player.ways_out;
+  }
+
+  way_out_counts ways_out{};
+};
 
 // A player steps off onto a free tile beside him, fights what he leaves behind, and then dismisses the body:
 // all before the bot would look for a way out, and without a dismissal that the game refuses.
@@ -53,17 +71,12 @@ TEST_F(borrowed_body, is_left_by_the_bot_where_a_monster_shares_its_tile_by_a_st
     const bool shared = stage.at_point<enemy>(hero().pos) != nullptr;
     refused += static_cast<int>(shared && hero().spell == necromant_summon_ghost);
   };
-  const bot_orders orders;
-  hand finger{stage, watch};
-  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-  const std::int64_t began = stage.frame_number();
-  const int before_any_way_out = 20 * frames_per_second;
-  while (!hero().in_own_body() && stage.frame_number() - began < before_any_way_out) player.move();
+  play_for(20, watch);  // Before any way out.
 
   EXPECT_TRUE(hero().in_own_body());
   EXPECT_EQ(global.killer, 1);
   EXPECT_EQ(refused, 0);
-  EXPECT_THAT(player.ways_out, testing::Each(0));
+  EXPECT_THAT(ways_out, testing::Each(0));
 }
 
 // She takes one of two monsters that stand on a tile, and the other stays under her; walled in by rock and
@@ -79,11 +92,7 @@ TEST_F(borrowed_body, of_a_puppet_is_left_by_the_bot_where_a_monster_shares_its_
   ASSERT_EQ(hero().priziv, body_puppet);
   ASSERT_NE(stage.at_point<enemy>(hero().pos), nullptr);
 
-  const bot_orders orders;
-  hand finger{stage, [] {}};
-  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-  const std::int64_t began = stage.frame_number();
-  while (!hero().in_own_body() && stage.frame_number() - began < 20 * frames_per_second) player.move();
+  play_for(20);
   EXPECT_TRUE(hero().in_own_body());
 }
 
@@ -107,15 +116,11 @@ TEST_F(borrowed_body, whose_dismissal_the_game_refuses_over_and_over_is_left_alo
     armed = arms;
     lurker.put_at(arms ? hero().pos : centre(0, 3));
   };
-  const bot_orders orders;
-  hand finger{stage, lurk};
-  bot player{.stage = stage, .global = global, .orders = orders, .finger = finger, .whim = random_source{1}};
-  const std::int64_t began = stage.frame_number();
-  while (stage.frame_number() - began < 25 * frames_per_second) player.move();
+  play_for(25, lurk);
 
   EXPECT_EQ(hero().priziv, body_ghost);
   EXPECT_EQ(dismissals, refusal_memory::most_in_a_row);
-  EXPECT_THAT(player.ways_out, testing::Each(0));
+  EXPECT_THAT(ways_out, testing::Each(0));
 }
 
 }  // namespace

@@ -116,12 +116,9 @@ errand next_errand(bot& me, const route_map& routes) {
 }
 
 std::string errand_move(const entity& target) {
-  return "errand " + std::string(target.kind()) + " " + std::to_string(rounded(target.pos.x)) + " " +
-         std::to_string(rounded(target.pos.y));
+  return named_at("errand " + std::string(target.kind()), target.pos);
 }
 
-std::string visit_to(const entity& host) {
-  return "visit " + std::to_string(rounded(host.pos.x)) + " " + std::to_string(rounded(host.pos.y));
-}
+std::string visit_to(const entity& host) { return named_at("visit", host.pos); }
 
 }  // namespace mirefall

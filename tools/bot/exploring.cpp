@@ -75,12 +75,6 @@ void follow(bot& me, const std::vector<tile>& leg, const entity& goal) {
   me.finger.wait(2);
 }
 
-/// The hatch answers only from beside it.
-void step_off(bot& me) {
-  const auto spot = level_of(me.stage).free_tile_beside_hero();
-  spot ? me.finger.tap(me.finger.in_view(*spot + bare_floor)) : me.finger.wait();
-}
-
 /// What lies under a merchant gets one try: from beside him, the tap is his.
 void pick_up(bot& me, const entity& item) {
   if (me.stage.at_point<shop>(item.pos) != nullptr) me.once(visit_to(item));
@@ -102,7 +96,12 @@ void run_errand(bot& me) {
   // by a tap on his figure.
   const bool answers_from_afar =
       is_any_of<zabluda>(goal) || (is_any_of<effect_bolvan>(goal) && in_sight(me.stage, goal.pos));
-  if (leg.empty()) return answers_from_afar ? me.finger.tap(goal) : step_off(me);
+  // The hatch answers only from beside it.
+  if (leg.empty()) {
+    if (answers_from_afar) return me.finger.tap(goal);
+    if (!step_off(me)) me.finger.wait();
+    return;
+  }
   if (leg.size() >= long_walk && in_own_body && me.once("travel"))
     return me.finger.tap(*me.stage.first<gui_map>());
   if (leg.size() == 1 && leg.back() == next.spot) {
@@ -113,6 +112,12 @@ void run_errand(bot& me) {
 }
 
 }  // namespace
+
+bool step_off(bot& me) {
+  const auto spot = level_of(me.stage).free_tile_beside_hero();
+  if (spot) me.finger.tap(me.finger.in_view(*spot + bare_floor));
+  return spot.has_value();
+}
 
 void explore(bot& me) {
   if (!takes_taps(me)) return me.finger.wait();

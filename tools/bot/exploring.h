@@ -7,6 +7,8 @@ struct bot;
 class gui_locationmap;
 
 void explore(bot& me);
+/// A walking tap on the first free tile beside the hero; false if there is none.
+bool step_off(bot& me);
 void answer(bot& me, const gui_locationmap& map);
 
 /// Whether to leave for a challenge on the world map. Only a saved hero knows of it there.

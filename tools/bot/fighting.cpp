@@ -19,9 +19,7 @@ constexpr double low_mana = 0.2;
 /// How often it tries one of the rarer potions.
 constexpr int kills_per_potion = 8;
 
-std::string strike_at(const enemy& foe) {
-  return "strike " + std::to_string(rounded(foe.pos.x)) + " " + std::to_string(rounded(foe.pos.y));
-}
+std::string strike_at(const enemy& foe) { return named_at("strike", foe.pos); }
 
 /// Whoever hits hardest. A boss has no end of helpers, so it is never left for last.
 const enemy* worst_neighbour(bot& me) {

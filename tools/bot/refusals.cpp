@@ -1,6 +1,12 @@
 #include "bot/refusals.h"
 
+#include "core/arithmetic.h"
+
 namespace mirefall {
+
+std::string named_at(std::string_view what, vec2 place) {
+  return std::string(what) + " " + std::to_string(rounded(place.x)) + " " + std::to_string(rounded(place.y));
+}
 
 void refusal_memory::begin(std::string move, std::size_t state, std::int64_t frame) {
   judge(state, frame);

@@ -14,6 +14,9 @@
 
 namespace mirefall {
 
+/// A move's name: what it does, and where, to the pixel.
+std::string named_at(std::string_view what, vec2 place);
+
 /// Judges each move that the bot names by the state of the game before and after it: a move that leaves the
 /// game as it found it, such as an armed spell whose tap the game refuses and disarms, was refused.
 class refusal_memory {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bot/bot.h"
+#include "bot/exploring.h"
 #include "bot/routes.h"
 #include "bot/sight.h"
 #include "core/spell_table.h"
@@ -138,11 +139,17 @@ bool tempts_a_mirror(game_world& stage, spell_id spell) {
 
 std::string cast_of(spell_id spell) { return "cast " + std::to_string(spell); }
 
-/// Whether a tap on the body would meet it alone. The skeleton's and the ghost's dismissal is refused where
-/// it also meets a monster or an object, as where an ambush spot has set a monster on the tile of the body.
+/// Whether a tap on the body would meet it alone.
 bool alone_on_his_tile(game_world& stage) {
   const vec2 body = hero_of(stage).pos;
   return stage.at_point<enemy>(body) == nullptr && stage.at_point<dungeon_object>(body) == nullptr;
+}
+
+/// Whether the game would hear the tap on the body that dismisses it. The skeleton's and the ghost's
+/// dismissal is refused where it also meets a monster or an object, as where an ambush spot has set a monster
+/// on the tile of the body; the puppet's release asks only for a tap on her.
+bool dismissal_heard(game_world& stage) {
+  return hero_of(stage).priziv == body_puppet || alone_on_his_tile(stage);
 }
 
 /// A borrowed body is kept for one fight, and then dismissed by a tap on it.
@@ -151,11 +158,8 @@ bool dismissal_due(const player& hero) { return !hero.boy && maker_of(hero.prizi
 bool due(bot& me, const spell_button& button) {
   const player& hero = hero_of(me.stage);
   if (me.dropped(cast_of(button.type))) return false;
-  // The puppet's release is heard where the tap meets a monster too, as where she took one of two that stood
-  // on a tile; with room beside her, she steps off all the same and fights it first (`make_room_to_dismiss`).
   if (!hero.in_own_body())
-    return dismissal_due(hero) && button.type == maker_of(hero.priziv) &&
-           (hero.priziv == body_puppet || alone_on_his_tile(me.stage));
+    return dismissal_due(hero) && button.type == maker_of(hero.priziv) && dismissal_heard(me.stage);
   if (me.global.mana < button.cena || tempts_a_mirror(me.stage, button.type)) return false;
   if (button.type == demonessa_black_hole && me.stage.exists<black_hole>()) return true;
   return next_cast(me, button.type) && aim(me.stage, button.type);
@@ -173,17 +177,15 @@ void put_away(bot& me, spell_id spell) {
 
 }  // namespace
 
+// The puppet too, whose release would be heard where she stands: she fights what shares her tile first, as
+// the others do, and with no room beside her she is released all the same.
 bool make_room_to_dismiss(bot& me) {
-  const vec2 body = hero_of(me.stage).pos;
-  const std::string step_off =
-      "step off " + std::to_string(rounded(body.x)) + " " + std::to_string(rounded(body.y));
-  if (!dismissal_due(hero_of(me.stage)) || alone_on_his_tile(me.stage) || me.dropped(step_off)) return false;
-  const auto aside = level_of(me.stage).free_tile_beside_hero();
-  if (!aside) return false;
-  me.begin_move(step_off);
-  me.finger.tap(me.finger.in_view(*aside + bare_floor));
-  me.finger.wait(2);
-  return true;
+  const std::string move = named_at("step off", hero_of(me.stage).pos);
+  if (!dismissal_due(hero_of(me.stage)) || alone_on_his_tile(me.stage) || me.dropped(move) ||
+      !level_of(me.stage).free_tile_beside_hero())
+    return false;
+  me.begin_move(move);
+  return step_off(me);
 }
 
 bool arm_spell(bot& me) {
